@@ -18,6 +18,9 @@ Win32Error GetThreadOrProcessToken(UniqueHandle& token);
 std::unique_ptr<std::uint8_t[]> GetTokenInformationBuffer(TOKEN_INFORMATION_CLASS informationClass,
                                                           HANDLE token) noexcept;
 
+/// A SID in its standard form, "S-1-5-...".
+Win32Error GetSidString(std::wstring& text, PSID sid);
+
 /// The SID of the token's user, or of the caller if the token is null.
 Win32Error GetUserSidString(std::wstring& sid, HANDLE token);
 
