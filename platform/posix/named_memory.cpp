@@ -14,6 +14,15 @@ namespace {
 constexpr off_t kEntranceByte = 0;
 constexpr off_t kHoldersByte = 1;
 
+/// Takes the room now, so that no write stops half-way for lack of it.
+bool Allocate(int file, off_t size) {
+    int error = EINTR;
+    while (error == EINTR) {
+        error = posix_fallocate(file, 0, size);
+    }
+    return error == 0;
+}
+
 /// The file of an object, which nobody else can open until the caller holds the object or gives up.
 class Entrance {
 public:
@@ -31,11 +40,9 @@ public:
 
     /// Replaces what earlier holders have left behind with that many zeros.
     bool StartFresh(std::size_t size) {
-        const auto resize = [&](std::size_t to) {
-            return Uninterrupted([&] { return ftruncate(file_.Get(), static_cast<off_t>(to)); }) ==
-                   0;
-        };
-        return entered_ && IsWithinSizeLimit(size) && resize(0) && resize(size);
+        return entered_ && IsWithinSizeLimit(size) &&
+               Uninterrupted([&] { return ftruncate(file_.Get(), 0); }) == 0 &&
+               Allocate(file_.Get(), static_cast<off_t>(size));
     }
 
     template <class Object>

@@ -1,5 +1,6 @@
 #include <pthread.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 #include <tuple>
@@ -37,19 +38,20 @@ struct Mutex {
 using Mutexes = std::map<Place, Mutex>;
 
 /// Guarded by LockProcessState.
-struct Table {
-    Mutexes mutexes;
-    std::optional<pthread_key_t> threadEnd;
-};
-
-Table& TheTable() {
-    static Immortal<Table> table;
-    return table.value;
+Mutexes& OpenMutexes() {
+    static Immortal<Mutexes> mutexes;
+    return mutexes.value;
 }
+
+/// The destructor of this key frees the mutexes of a thread that ends. That of a thread_local would
+/// run too early: before those of other thread_locals and, on the thread that calls exit, of
+/// statics, which may yet save an archive.
+pthread_key_t threadEndKey;
+std::atomic<bool> hasThreadEndKey = false;
 
 std::unique_ptr<LockDescriptor> TakeOneOfMyLocks() {
     const auto guard = LockProcessState();
-    for (auto& [place, mutex] : TheTable().mutexes) {
+    for (auto& [place, mutex] : OpenMutexes()) {
         if (mutex.IsMine()) {
             return std::move(mutex.lock);
         }
@@ -62,22 +64,17 @@ void AbandonMyLocks(void* /*value*/) {
     }
 }
 
-/// A thread_local would give the locks up too early: before the destructors of other thread_locals
-/// and, on the thread that calls exit, of statics, which may yet save an archive.
+/// The caller holds LockProcessState.
 bool WatchForThreadEnd() {
-    Table& table = TheTable();
-    if (pthread_key_t key = {}; !table.threadEnd && pthread_key_create(&key, AbandonMyLocks) == 0) {
-        table.threadEnd = key;
-    }
-    return table.threadEnd && pthread_setspecific(*table.threadEnd, &table) == 0;
+    hasThreadEndKey = hasThreadEndKey || pthread_key_create(&threadEndKey, AbandonMyLocks) == 0;
+    return hasThreadEndKey && pthread_setspecific(threadEndKey, &OpenMutexes()) == 0;
 }
 
 /// A thread that ends after the library was unloaded must not call into it. The priority puts this
-/// after the library's static destructors.
+/// after the library's static destructors, so it must not bring any other static to life.
 [[gnu::destructor(101)]] void StopWatchingThreads() {
-    const auto guard = LockProcessState();
-    if (const auto key = std::exchange(TheTable().threadEnd, std::nullopt)) {
-        pthread_key_delete(*key);
+    if (hasThreadEndKey.exchange(false)) {
+        pthread_key_delete(threadEndKey);
     }
 }
 
@@ -99,7 +96,7 @@ class PosixMutex final : public NamedMutex {
 public:
     explicit PosixMutex(const Place& place) {
         const auto guard = LockProcessState();
-        entry_ = TheTable().mutexes.try_emplace(place).first;
+        entry_ = OpenMutexes().try_emplace(place).first;
         ++entry_->second.handles;
     }
 
@@ -107,7 +104,7 @@ public:
         Mutexes::node_type released;
         const auto guard = LockProcessState();
         if (--entry_->second.handles == 0) {
-            released = TheTable().mutexes.extract(entry_);
+            released = OpenMutexes().extract(entry_);
         }
     }
 

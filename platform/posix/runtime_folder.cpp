@@ -22,8 +22,8 @@ const char* RuntimeFolder() {
     if (const char* moved = secure_getenv("QORRVARC_RUNTIME_DIR"); moved && *moved) {
         return moved;
     }
-    // The second choice, because systemd clears an account's files out of it at log-off, even while
-    // other accounts use them.
+    // /dev/shm comes second because systemd clears an account's files out of it at log-off, even
+    // while other accounts use them.
     struct stat status = {};
     if (stat(kLockFolder, &status) != 0 ||
         (status.st_mode & kFolderForEverybody) != kFolderForEverybody) {
