@@ -1,0 +1,187 @@
+#include <bit>
+#include <cstring>
+#include <vector>
+
+#include "core/bytes.h"
+#include "core/errors.h"
+#include "core/identity.h"
+#include "core/locks.h"
+#include "core/shared/shared_data.h"
+#include "core/support.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+namespace ZURARADir {
+namespace {
+
+static_assert(sizeof(SharedDataHeader) == 64 && std::endian::native == std::endian::little);
+
+constexpr std::size_t kTextOffset = sizeof(SharedDataHeader);
+constexpr std::size_t kTextCapacity = (kSharedDataSize - kTextOffset) / sizeof(char16_t);
+
+/// Every writer stops a little short of the capacity.
+constexpr std::size_t kLongestText = 49105;
+
+}  // namespace
+
+CRvSharedData::CRvSharedData() {
+    if (OpenKernelObjects() == ARC_S_OK) {
+        InitSharedMemory();
+    }
+}
+
+CRvSharedData::~CRvSharedData() {
+    CloseSharedMemory();
+}
+
+ARC_RESULT CRvSharedData::OpenKernelObjects() {
+    return Guarded([&] {
+        mutex_ = platform::NamedMutex::OpenOrCreate(kSharedDataMutexName);
+        changeEvent_ = platform::NamedEvent::OpenOrCreate(kSharedChangeEventName);
+        Require(mutex_ && changeEvent_, ARC_E_SYSTEM);
+    });
+}
+
+ARC_RESULT CRvSharedData::InitSharedMemory() {
+    return Guarded([&] {
+        const CRvArcSyncMutexObj lock(true, mutex_.get());
+        if (OpenMapping()) {
+            Require(MapView(), ARC_E_OUT_OF_MEMORY);
+            Require(AttachExistingMapping() == ARC_S_OK, ARC_E_SYSTEM);
+        } else {
+            Require(CreateMapping() && MapView(), ARC_E_OUT_OF_MEMORY);
+            const QorRvArcMap document = BuildInitialDocument();
+            InitHeader();
+            WriteDocument(false, document);
+        }
+    });
+}
+
+bool CRvSharedData::OpenMapping() {
+    mapping_ = platform::NamedMapping::Open(kSharedDataMappingName);
+    return mapping_ != nullptr;
+}
+
+bool CRvSharedData::CreateMapping() {
+    mapping_ = platform::NamedMapping::Create(kSharedDataMappingName, kSharedDataSize);
+    return mapping_ != nullptr;
+}
+
+bool CRvSharedData::MapView() {
+    mapped_ = mapping_->Map(kSharedDataSize);
+    return mapped_;
+}
+
+ARC_RESULT CRvSharedData::AttachExistingMapping() {
+    return Guarded([&] {
+        LoadDocument();
+        WriteHeaderField(offsetof(SharedDataHeader, attachCount), ReadHeader().attachCount + 1);
+    });
+}
+
+void CRvSharedData::InitHeader() {
+    const SharedDataHeader header = {.signature = u"QorArcShHd",
+                                     .headerSize = sizeof header,
+                                     .textLength = 0,
+                                     .attachCount = 1,
+                                     .state = SharedDataHeader::kStateNormal,
+                                     .reserved = {}};
+    Require(mapping_->Write(0, std::as_bytes(std::span(&header, 1))), ARC_E_SYSTEM);
+}
+
+ARC_RESULT CRvSharedData::SetHeaderState(std::uint32_t state) {
+    return Guarded([&] { WriteHeaderField(offsetof(SharedDataHeader, state), state); });
+}
+
+ARC_RESULT CRvSharedData::CloseSharedMemory() {
+    return Guarded([&] {
+        Require(IsMapped(), ARC_E_SYSTEM);
+        const CRvArcSyncMutexObj lock(mutex_.get());
+        if (const std::uint32_t count = ReadHeader().attachCount; count != 1) {
+            WriteHeaderField(offsetof(SharedDataHeader, attachCount), count - 1);
+        }
+        Require(mapping_->Unmap(), ARC_E_SYSTEM);
+        mapped_ = false;
+        mapping_.reset();
+    });
+}
+
+QorRvArcMap CRvSharedData::BuildInitialDocument() const {
+    auto document = QorRvArcMap::CreateDocument();
+    const ShQORArcDataType root = document.AppendShQORArcData();
+
+    const ShDataStateType state = root.AppendShDataState();
+    state.SetModification(GetUTCTimeStamp());
+    state.SetFlags(0);
+
+    root.AppendShConnectionInfo().SetFlags(0);
+
+    const ShDataInfoType info = root.AppendShDataInfo();
+    info.SetCreateProcessId(platform::CurrentProcessId());
+    info.SetCreateThreadId(platform::CurrentThreadId());
+    info.SetShMMFId(mapping_->Id());
+    info.SetCommitedSize(kSharedDataSize);
+
+    const ShDataLabelType label = root.AppendShDataLabel();
+    label.SetValue(L"_QORRvArcSharedDataMapping_");
+    label.SetMachineId(GetCurrentMachineSid());
+    label.SetUserId(GetCurrentUserSid());
+    return document;
+}
+
+QorRvArcMap CRvSharedData::LoadDocument() const {
+    return QorRvArcMap::LoadFromString(ReadDocumentText());
+}
+
+std::wstring CRvSharedData::ReadDocumentText() const {
+    const std::size_t length = ReadHeader().textLength;
+    Require(length != 0 && length < kTextCapacity, ARC_E_SYSTEM);
+    std::u16string text(length + 1, u'\0');
+    Require(mapping_->Read(kTextOffset, std::as_writable_bytes(std::span(text))) &&
+                text.find(u'\0') == length,
+            ARC_E_SYSTEM);
+    text.pop_back();
+    return platform::FromUtf16(text);
+}
+
+ShQORArcDataType CRvSharedData::GetRootElement(const QorRvArcMap& document) {
+    return document.GetShQORArcData();
+}
+
+ARC_RESULT CRvSharedData::WriteDocument(bool signal, const QorRvArcMap& document) {
+    return Guarded([&] {
+        SharedDataHeader header = ReadHeader();
+        const ShDataStateType state = GetRootElement(document).GetShDataState();
+        state.SetModification(GetUTCTimeStamp());
+        const std::uint32_t resets = Low32(state.FlagsMember().GetOr(0));
+
+        std::u16string text = platform::ToUtf16(document.SaveToString(false));
+        if (text.size() > kLongestText) {
+            GetRootElement(document).RemoveArchiveList();
+            state.SetFlags(resets + 1);
+            text = platform::ToUtf16(document.SaveToString(false));
+            Require(text.size() <= kLongestText, ARC_E_SYSTEM);
+        }
+
+        // One write for both, so that a process killed between two leaves no length that is wrong.
+        header.textLength = LengthOf(text.size());
+        std::vector<std::byte> image(kTextOffset + (text.size() + 2) * sizeof(char16_t));
+        std::memcpy(image.data(), &header, sizeof header);
+        std::memcpy(image.data() + kTextOffset, text.data(), text.size() * sizeof(char16_t));
+        Require(mapping_->Write(0, image) && (!signal || changeEvent_->Set()), ARC_E_SYSTEM);
+    });
+}
+
+SharedDataHeader CRvSharedData::ReadHeader() const {
+    SharedDataHeader header = {};
+    Require(IsMapped() && mapping_->Read(0, std::as_writable_bytes(std::span(&header, 1))),
+            ARC_E_SYSTEM);
+    return header;
+}
+
+void CRvSharedData::WriteHeaderField(std::size_t offset, std::uint32_t value) {
+    Require(IsMapped() && mapping_->Write(offset, std::as_bytes(std::span(&value, 1))),
+            ARC_E_SYSTEM);
+}
+
+}  // namespace ZURARADir
