@@ -72,6 +72,7 @@ public:
     /// The file that a full path leads to, through whatever symbolic links it still has.
     virtual std::wstring FinalPath(const std::wstring& path) = 0;
 
+    /// False also for a path that the caller cannot reach. A disk that fails is an error.
     virtual bool Exists(const std::wstring& path) = 0;
 
     /// Creates a folder and every missing one above it. A folder that exists is left alone.

@@ -5,6 +5,8 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+
 #include "platform/win32/disk_file.h"
 #include "platform/win32/paths.h"
 #include "platform/win32/temporary_file.h"
@@ -37,6 +39,14 @@ void RetryWhileInUse(Attempt attempt) {
     }
 }
 
+bool MeansNoFile(Win32Error error) {
+    constexpr Win32Error kErrors[] = {
+        ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND,       ERROR_ACCESS_DENIED, ERROR_INVALID_DRIVE,
+        ERROR_NOT_READY,      ERROR_BAD_NETPATH,          ERROR_BAD_NET_NAME,  ERROR_INVALID_NAME,
+        ERROR_BAD_PATHNAME,   ERROR_FILENAME_EXCED_RANGE, ERROR_DIRECTORY};
+    return std::ranges::count(kErrors, error) != 0;
+}
+
 DWORD AccessFor(FileUse use) {
     return (use & kUseRead ? GENERIC_READ : 0) | (use & kUseWrite ? GENERIC_WRITE : 0) |
            (use & kUseDelete ? DELETE : 0);
@@ -55,7 +65,13 @@ public:
     std::wstring FinalPath(const std::wstring& path) override { return FinalPathOf(path); }
 
     bool Exists(const std::wstring& path) override {
-        return GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+        const Win32Error error =
+            ErrorUnless(GetFileAttributesW(SystemPath(path).c_str()) != INVALID_FILE_ATTRIBUTES);
+        // A disk that fails must not pass for a missing file, which the caller might create anew.
+        if (error != kErrorSuccess && !MeansNoFile(error)) {
+            throw FileError(error);
+        }
+        return error == kErrorSuccess;
     }
 
     void CreateFolders(const std::wstring& path) override {
