@@ -10,6 +10,8 @@ class CRVXmlOwnerDataArchive final : public CRVXmlSingleStoreArchive {
 public:
     explicit CRVXmlOwnerDataArchive(TYPE_RV_ARCHIVE type);
 
+    /// The file has no place for a version: one that is set stays with the object.
+    void SetVersion(const std::wstring& version) override { CRVObject2::SetVersion(version); }
     std::wstring GetVersion() override { return kFormatVersion; }
     using CRVXmlArchive::GetVersion;
 

@@ -29,8 +29,8 @@ public:
     /// Another user than the caller also keeps the archive out of the service's transactions.
     void SetUserSid(const std::wstring& sid) override;
 
-    /// Also writes the version into the archive's control data. Throws a CRVArcError* when it
-    /// cannot.
+    /// Also writes the version into the archive's control data, which an owner-authorization file
+    /// does not have. Throws a CRVArcError* when it cannot.
     void SetVersion(const std::wstring& version) override;
 
     /// The version in the control data. Throws a CRVArcError* when there is none.
