@@ -5,13 +5,22 @@
 namespace ZURARADir {
 namespace {
 
+/// Raises ARC_E_INVALID_ARG, which takes precedence over a UUID in use and a digest that fails.
+void RequireTicket(const std::wstring& uuid, const std::uint8_t* ticket, std::uint32_t ticketLength,
+                   const std::wstring& machineSid, const std::wstring& machineName,
+                   const std::wstring& keyUuid, const std::uint8_t* key, std::uint32_t keyLength) {
+    RequireNonEmpty(uuid, keyUuid, machineSid);
+    RequireStorable(uuid, keyUuid, machineSid, machineName);
+    RequireBlob(ticket, ticketLength);
+    RequireBlob(key, keyLength);
+}
+
 /// A whole ticket that is not yet in the list.
 TicketType NewTicket(const KeyedChildren<TicketType>& tickets, const std::wstring& uuid,
                      const std::uint8_t* ticket, std::uint32_t ticketLength,
                      const std::wstring& machineSid, const std::wstring& machineName,
                      const std::wstring& keyUuid, const std::uint8_t* key,
                      std::uint32_t keyLength) {
-    RequireNonEmpty(uuid, keyUuid, machineSid);
     TicketType element = tickets.New(uuid);
     StoreBinaryData({ticket, ticketLength}, element);
 
@@ -36,10 +45,10 @@ ARC_RESULT CRVXmlFeatureMigrationTicketsDataSet::AddTicket(
     const std::wstring& machineSid, const std::wstring& machineName, const std::wstring& keyUuid,
     const std::uint8_t* key, std::uint32_t keyLength) {
     return Stamped(Guarded([&] {
-        const TicketType added = NewTicket(Tickets(), uuid, ticket, ticketLength, machineSid,
-                                           machineName, keyUuid, key, keyLength);
+        RequireTicket(uuid, ticket, ticketLength, machineSid, machineName, keyUuid, key, keyLength);
         Require(!Tickets().Has(uuid), ARC_E_ALREADY_EXISTS);
-        Tickets().Append(added);
+        Tickets().Append(NewTicket(Tickets(), uuid, ticket, ticketLength, machineSid, machineName,
+                                   keyUuid, key, keyLength));
     }));
 }
 
@@ -48,6 +57,7 @@ ARC_RESULT CRVXmlFeatureMigrationTicketsDataSet::SetTicket(
     const std::wstring& machineSid, const std::wstring& machineName, const std::wstring& keyUuid,
     const std::uint8_t* key, std::uint32_t keyLength) {
     return Stamped(Guarded([&] {
+        RequireTicket(uuid, ticket, ticketLength, machineSid, machineName, keyUuid, key, keyLength);
         const TicketType added = NewTicket(Tickets(), uuid, ticket, ticketLength, machineSid,
                                            machineName, keyUuid, key, keyLength);
         Tickets().RemoveAll(uuid);
