@@ -161,6 +161,10 @@ void WriteFileSafely(const std::wstring& path, ByteSpan content, std::uint32_t a
     });
 }
 
+void DiscardLeftoverOf(const std::wstring& path) {
+    Guarded([&] { DiscardTemporary(TemporaryPathFor(Files().FinalPath(path))); });
+}
+
 void OverwriteFile(File& file, ByteSpan content) {
     Raising([&] {
         const Bytes old = ReadAll(file);

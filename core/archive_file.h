@@ -44,6 +44,9 @@ enum class Writing {
 void WriteFileSafely(const std::wstring& path, ByteSpan content, std::uint32_t attributes,
                      Writing writing);
 
+/// Removes what a process that was killed in WriteFileSafely left beside the file, if it can.
+void DiscardLeftoverOf(const std::wstring& path);
+
 /// Writes in place, after making sure of the space, and puts the old bytes back if that fails. The
 /// handle must allow reading.
 void OverwriteFile(platform::File& file, ByteSpan content);

@@ -149,6 +149,7 @@ void CRVXmlArchive::WriteArchiveFile(ByteSpan content) const {
 }
 
 void CRVXmlArchive::WriteKeptFile(ByteSpan content) {
+    DiscardLeftoverOf(fullPath_);
     OverwriteFile(KeptFile(), content);
 }
 

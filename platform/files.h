@@ -69,7 +69,8 @@ public:
     /// Linux without symbolic links.
     virtual std::wstring FullPath(const std::wstring& path) = 0;
 
-    /// The file that a full path leads to, through whatever symbolic links it still has.
+    /// The file that a full path leads to, through whatever symbolic links it still has, and under
+    /// its own name where Windows knows it by several.
     virtual std::wstring FinalPath(const std::wstring& path) = 0;
 
     /// False also for a path that the caller cannot reach. A disk that fails is an error.

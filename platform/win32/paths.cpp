@@ -35,6 +35,18 @@ std::wstring OrdinaryPath(std::wstring path) {
     return path;
 }
 
+/// The path of an existing file, with the name that its folder has for it. A file that replaced it
+/// under its short name, or in another letter case, would be called so from then on.
+std::wstring WithStoredName(const std::wstring& path) {
+    WIN32_FIND_DATAW entry;
+    const HANDLE search = FindFirstFileW(SystemPath(path).c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) {
+        return path;
+    }
+    FindClose(search);
+    return path.substr(0, path.rfind(kPathSeparator) + 1) + entry.cFileName;
+}
+
 }  // namespace
 
 std::wstring FullPathOf(const std::wstring& path) {
@@ -46,8 +58,11 @@ std::wstring FullPathOf(const std::wstring& path) {
 std::wstring FinalPathOf(const std::wstring& path) {
     // Links among the folders need no following: a file's neighbours are reached through them too.
     const DWORD attributes = GetFileAttributesW(SystemPath(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
         return path;
+    }
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        return WithStoredName(path);
     }
     const UniqueHandle target = OpenExisting(path, 0, kShareAll, FILE_FLAG_BACKUP_SEMANTICS);
     CheckFileCall(target != nullptr);
