@@ -1,0 +1,245 @@
+#include "core/identity.h"
+#include "core/shared/shared_data.h"
+#include "platform/process.h"
+#include "tests/core/registry_fixture.h"
+
+namespace ZURARADir::test {
+namespace {
+
+using platform::ToUtf8;
+using testing::HasSubstr;
+using testing::Not;
+
+const std::string kProcess = std::to_string(platform::CurrentProcessId());
+const std::string kThread = std::to_string(platform::CurrentThreadId());
+
+class RegistryEntries : public Registry {
+protected:
+    static CRvShDataSet Entry(std::wstring id = L"id", std::wstring name = L"name") {
+        return {.arcId = std::move(id),
+                .userSid = L"user",
+                .name = std::move(name),
+                .timeStamp = L"loaded",
+                .openMode = 4,
+                .accessMode = 0xC0000000,
+                .operationMode = 1};
+    }
+
+    CRvShDataSet Register(CRvShDataSet record) {
+        Must(registry_.UpdateArchiveRegistration(record, false));
+        return record;
+    }
+
+    CRvShDataSet Deregister(CRvShDataSet record) {
+        Must(registry_.UpdateArchiveRegistration(record, true));
+        return record;
+    }
+
+    ARC_RESULT Query(CRvShDataSet record) { return registry_.QueryArchiveEntry(record); }
+
+    /// What stands between the label and the end of the document.
+    std::string Entries() const {
+        const std::string text = Text();
+        const std::size_t start = text.find('>', text.find("</ShDataLabel")) + 1;
+        return text.substr(start, text.rfind('<') - start);
+    }
+
+    static std::string EntryText(int count, const std::string& timeStamp, int revision) {
+        return R"(<ArchiveList RecThumbId="id" UserSid="user" Name="name">)"
+               R"(<ArcSyncInfo ArcConnectCount=")" +
+               std::to_string(count) +
+               R"("><AccessMode AccessMode="3221225472" OpenMode="4" OperationMode="1"/>)"
+               R"(<Consumer ProcessId=")" +
+               kProcess + R"(" ThreadId=")" + kThread + R"("/><TimeStamp>)" + timeStamp +
+               "</TimeStamp><Revision>" + std::to_string(revision) +
+               "</Revision></ArcSyncInfo></ArchiveList>";
+    }
+
+    CRvSharedData registry_;
+};
+
+TEST_F(Registry, StartsWithItsHeaderAndFirstDocument) {
+    EXPECT_EQ(Units(0, 12), u"QorArcShHd" + std::u16string(2, u'\0'));
+    EXPECT_EQ(Field(kHeaderSize), 64U);
+    EXPECT_EQ(Field(kAttachCount), 1U);
+    EXPECT_EQ(Field(kState), 1U);
+    EXPECT_EQ(Units(0x28, 12), std::u16string(12, u'\0'));
+    EXPECT_FALSE(event_->IsSet());
+
+    const std::regex document(
+        R"(<ShQORArcData><ShDataState Modification="[-\dT:.]{23}" Flags="0"/>)"
+        R"(<ShConnectionInfo Flags="0"/><ShDataInfo CreateProcessId=")" +
+        kProcess + R"(" CreateThreadId=")" + kThread +
+        R"(" ShMMFId="\d+" CommitedSize="98304"/><ShDataLabel MachineId=")" +
+        ToUtf8(GetCurrentMachineSid()) + R"(" UserId=")" + ToUtf8(GetCurrentUserSid()) +
+        R"(">_QORRvArcSharedDataMapping_</ShDataLabel></ShQORArcData>)");
+    EXPECT_TRUE(std::regex_match(Text(), document)) << Text();
+}
+
+TEST_F(Registry, CountsWhoIsAttachedButNeverBelowOne) {
+    const std::string first = Text();
+    {
+        const CRvSharedData second;
+        EXPECT_EQ(Field(kAttachCount), 2U);
+    }
+    EXPECT_EQ(Field(kAttachCount), 1U);
+    ArcReleaseInstance();
+    EXPECT_EQ(Field(kAttachCount), 1U);
+    EXPECT_EQ(Text(), first);
+}
+
+TEST_F(RegistryEntries, AnEntryLivesFromTheFirstRegistrationToTheLastDeregistration) {
+    const CRvShDataSet first = Register(Entry());
+    EXPECT_EQ(std::tuple(first.status, first.connectCount, first.revision), std::tuple(4, 1, 1));
+    EXPECT_EQ(Entries(), EntryText(1, "loaded", 1));
+
+    CRvShDataSet save = {.arcId = L"id", .name = L"name", .timeStamp = L"saved"};
+    Must(registry_.CommitArchiveRevision(save));
+    EXPECT_EQ(save.revision, 2U);
+    EXPECT_EQ(Entries(), EntryText(1, "saved", 2));
+
+    SetText(Replaced(Text(), "<Consumer ProcessId=\"", "<Consumer ProcessId=\"9"));
+    const CRvShDataSet second = Register({.arcId = L"id", .userSid = L"else", .name = L"a copy"});
+    EXPECT_EQ(std::tuple(second.status, second.connectCount, second.revision), std::tuple(2, 2, 2));
+    EXPECT_EQ(Entries(), EntryText(2, "saved", 2));
+
+    EXPECT_EQ(Deregister(Entry()).revision, 0U);
+    EXPECT_EQ(Entries(), EntryText(1, "saved", 2));
+    Deregister(Entry());
+    EXPECT_EQ(Entries(), "");
+    EXPECT_EQ(Field(kText + 2 * Field(kTextLength)), 0U);
+}
+
+TEST_F(RegistryEntries, AreFoundByIdentifierThenByExactNameAndTheLastOneCounts) {
+    Register(Entry(L"old"));
+    EXPECT_EQ(Query(Entry(L"id", L"NAME")), ARC_E_NOT_FOUND);
+    Register(Entry());
+    EXPECT_EQ(Entries(), EntryText(2, "loaded", 1));
+
+    const std::string end = "</ShQORArcData>";
+    const std::string byNameOnly = Replaced(EntryText(1, "", 8), R"("id")", R"("other")");
+    SetText(Replaced(Text(), end, EntryText(1, "", 7) + byNameOnly + end));
+    for (const auto& [id, revision] : {std::pair(L"id", 7U), std::pair(L"unknown", 8U)}) {
+        CRvShDataSet record = Entry(id);
+        Must(registry_.QueryArchiveEntry(record));
+        EXPECT_EQ(record.revision, revision);
+    }
+}
+
+TEST_F(RegistryEntries, TheEventIsSetByEveryWriteAndResetByAnyOtherOperation) {
+    CRvShDataSet record = Register(Entry());
+    EXPECT_TRUE(event_->IsSet());
+    EXPECT_EQ(Query(Entry(L"", L"name")), ARC_E_INVALID_ARG);
+    EXPECT_EQ(Query(Entry(L"id", L"")), ARC_E_INVALID_ARG);
+    EXPECT_TRUE(event_->IsSet());
+    Must(Query(record));
+    EXPECT_FALSE(event_->IsSet());
+    Must(registry_.CommitArchiveRevision(record));
+    EXPECT_TRUE(event_->IsSet());
+
+    const std::string before = Text();
+    CRvShDataSet absent = Entry(L"absent", L"absent");
+    EXPECT_EQ(registry_.CommitArchiveRevision(absent), ARC_E_NOT_FOUND);
+    EXPECT_EQ(registry_.UpdateArchiveRegistration(absent, true), ARC_E_NOT_FOUND);
+    EXPECT_FALSE(event_->IsSet());
+    EXPECT_EQ(Text(), before);
+}
+
+TEST_F(RegistryEntries, ADocumentThatDoesNotFitLosesEveryEntry) {
+    constexpr std::size_t kLongest = 49105;
+    Register(Entry());
+    // The limit is in UTF-16 units, of which this name has two.
+    std::wstring name = L"\U0001F511";
+    Register(Entry(L"long", name));
+    name.append(kLongest - Field(kTextLength), L'n');
+    Deregister(Entry(L"long"));
+
+    Register(Entry(L"long", name));
+    EXPECT_EQ(Field(kTextLength), kLongest);
+    EXPECT_EQ(Query(Entry()), ARC_S_OK);
+    Deregister(Entry(L"long"));
+
+    Register(Entry(L"long", name + L'n'));
+    EXPECT_EQ(Entries(), "");
+    CRvShDataSet again = Register(Entry());
+    Must(registry_.QueryArchiveEntry(again));
+    EXPECT_EQ(again.stateFlags, 1U);
+}
+
+TEST_F(RegistryEntries, ADocumentThatCannotFitAtAllIsLeftAsItWas) {
+    const std::string padding(49106 - Field(kTextLength), 'x');
+    const std::string text = Replaced(Text(), "</ShDataLabel>", padding + "</ShDataLabel>");
+    SetText(text);
+    CRvShDataSet record = Entry();
+    EXPECT_EQ(registry_.UpdateArchiveRegistration(record, false), ARC_E_SYSTEM);
+    EXPECT_EQ(Text(), text);
+}
+
+TEST_F(Registry, AnOpenArchiveHasOneEntryUnderItsIdentifierAndFullPath) {
+    auto archive = manager.OpenToWrite(TYPE_RV_ARCHIVE_CONFIG_USER, PathOf(L"./archive.xml"));
+    const std::string file = ReadBytes(Folder() / "archive.xml");
+    const std::string id = file.substr(file.find("</ArcThumbId>") - 36, 36);
+    EXPECT_THAT(Text(),
+                HasSubstr("RecThumbId=\"" + id + "\" UserSid=\"" + ToUtf8(GetCurrentUserSid()) +
+                          "\" Name=\"" + ToUtf8(PathOf(L"archive.xml")) +
+                          R"("><ArcSyncInfo ArcConnectCount="1">)"
+                          R"(<AccessMode AccessMode="3221225472" OpenMode="4")"));
+    Must(archive.CloseArchive());
+
+    const auto ownerData = manager.OpenToWrite(TYPE_RV_ARCHIVE_OWNER_DATA, PathOf(L"owner.tpm"));
+    EXPECT_EQ(manager.TryOpen(TYPE_RV_ARCHIVE_CONFIG_USER, PathOf(L"\uFFFF.xml"), ARC_ACCESS_READ,
+                              ARC_OPEN_ALWAYS),
+              ARC_E_INVALID_ARG);
+    EXPECT_THAT(Text(), Not(HasSubstr("ArchiveList")));
+
+    archive = Open();
+    ArcReleaseInstance();
+    EXPECT_THAT(Text(), Not(HasSubstr("ArchiveList")));
+}
+
+TEST_F(Registry, GarbageGivesCodesAndNeverCostsTheFile) {
+    const auto edit = [&](const char* from, const char* to) {
+        return [=, this] { SetText(Replaced(Text(), from, to)); };
+    };
+    constexpr std::uint32_t kCapacity = (kSize - kText) / 2;
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        ARC_RESULT result;
+    } cases[] = {
+        {"signature and size", [&] { SetUnits(0, std::u16string(14, u'\xFFFF')); }, 0},
+        {"no length", [&] { SetField(kTextLength, 0); }, 5},
+        {"too short", [&] { SetField(kTextLength, Field(kTextLength) - 1); }, 5},
+        {"too long", [&] { SetField(kTextLength, Field(kTextLength) + 1); }, 5},
+        {"far too long", [&] { SetField(kTextLength, 0xFFFFFFFF); }, 5},
+        {"no terminator",
+         [&] {
+             SetUnits(kText, std::u16string(kCapacity, u'x'));
+             SetField(kTextLength, kCapacity);
+         },
+         5},
+        {"not XML", [&] { SetText("<<"); }, 4},
+        {"half a character", [&] { SetUnits(kText + 2, u"\xD800"); }, 4},
+        {"another document", [&] { SetText("<Other/>"); }, 4},
+        {"a document type", edit("<ShQORArcData>", "<!DOCTYPE a><ShQORArcData>"), 4},
+        {"no state", edit("<ShDataState", "<Other"), 5},
+        {"no access mode", edit("<AccessMode", "<Other"), 4},
+        {"no number", edit("<Revision>", "<Revision>x"), 4},
+    };
+    const std::u16string sound = Units(0, kSize / 2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto archive = OpenToFollow();
+        c.damage();
+        CRvSharedData{};
+        EXPECT_EQ(StoreOperation(archive), c.result == 0 ? ARC_S_OK : ARC_E_SYSTEM);
+        archive->SetVersion(L"2.0.0." + std::to_wstring(&c - cases));
+        EXPECT_EQ(archive.SaveArchive(), c.result);
+        EXPECT_EQ(Open()->GetVersion(), archive->GetVersion());
+        EXPECT_EQ(archive.CloseArchive(), c.result);
+        SetUnits(0, sound);
+    }
+}
+
+}  // namespace
+}  // namespace ZURARADir::test
