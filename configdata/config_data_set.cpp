@@ -131,7 +131,7 @@ ARC_RESULT CRVXmlConfigDataSet::SetName(const std::wstring& name) {
 }
 
 ARC_RESULT CRVXmlConfigDataSet::GetName(std::wstring& name) const {
-    return GetText(Root().NameMember(), name);
+    return Guarded([&] { name = Required(Root().NameMember(), ARC_E_NOT_FOUND); });
 }
 
 }  // namespace ZURARADir

@@ -72,7 +72,8 @@ public:
     ARC_RESULT RemoveStore(const CRVStore& store);
 
     /// Fills a CRvArcControlDataSet with the archive's control data. ARC_E_INVALID_ARG for another
-    /// kind of data set, ARC_E_FAILED for an empty record.
+    /// kind of data set, ARC_E_FAILED for an empty record. Throws a CRVArcError* with ARC_E_FAILED
+    /// for a record that holds something, but no data set.
     ARC_RESULT LookupObject(CRVDataRecord& record, TYPE_RV_FILLMODE mode);
 
     /// The object behind the facade.

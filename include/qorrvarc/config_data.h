@@ -41,7 +41,7 @@ public:
     /// Removes the setting with all its values.
     ARC_RESULT DeleteSetting(const std::wstring& setting);
 
-    /// The name of the data set: its primary key.
+    /// The name of the data set: its primary key. The getter writes it on success only.
     ARC_RESULT SetName(const std::wstring& name);
     ARC_RESULT GetName(std::wstring& name) const;
 

@@ -16,9 +16,8 @@ class IRVDataSet;
 /// has read. Unless a member says otherwise:
 ///
 /// - Bytes go in as a pointer and a length, both given or, for the empty value, both null. Any
-/// other
-///   pair is ARC_E_INVALID_ARG, and so is text that XML 1.0 cannot carry, or an empty name, key or
-///   identifier. A setter that fails changes nothing.
+///   other pair is ARC_E_INVALID_ARG, and so is text that XML 1.0 cannot carry, or an empty name,
+///   key or identifier. A setter that fails changes nothing.
 /// - A getter first clears its outputs. Bytes come out in a buffer that the caller frees with
 ///   delete[]; the empty value is a null pointer.
 /// - Bytes are stored with a SHA-1 digest. A getter gives ARC_E_FAILED when that does not match,

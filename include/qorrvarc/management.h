@@ -10,6 +10,7 @@ namespace ZURARADir {
 class CRVArcManagement2;
 
 /// The process's archive manager. It is never deleted: ArcReleaseInstance gives it back.
+/// The operations that are given an archive answer a null one with ARC_E_INVALID_ARG.
 class QORRVARC_API IRVArcManagement {
 public:
     IRVArcManagement() = default;
@@ -37,11 +38,12 @@ public:
     /// does not ask for write access, so a reader that saves can undo another's changes.
     virtual ARC_RESULT SaveArchive(CRVArchive* archive) = 0;
 
-    /// Always ARC_E_FAILED.
+    /// ARC_E_FAILED for every archive.
     virtual ARC_RESULT UnsupportedArchiveOperation(CRVArchive* archive, std::uint32_t value) = 0;
 
     /// Removes the default store or all stores, as the ARC_CLEAR_ mode says, leaves an empty
-    /// default store where there was one, and saves.
+    /// default store where there was one, and saves. An archive of one user or one machine that
+    /// lacks its default store gives ARC_E_NOT_FOUND and stays as it is, in either mode.
     virtual ARC_RESULT ClearArchive(CRVArchive* archive, std::uint32_t mode) = 0;
 
     /// Always ARC_E_FAILED.
