@@ -49,11 +49,12 @@ ARC_RESULT CRVXmlBackupArchive::GetStoreImpl(StorePtr& store, const StoreRequest
     request.RequireOpen();
     const StoreRequest own = WithOwnSids(request);
     const Account account = FindAccount(own.machineSid, own.userSid);
-    const RvResourceURIType list = FindLinkageStore(account);
-    Require(list || request.disposition == ARC_OPEN_ALWAYS, ARC_E_NOT_FOUND);
-    store = MakeStore(list, kLinkage,
-                      list ? account.RecordedIdentity() : Identity::Of(own.machineSid, own.userSid),
-                      version_);
+    if (FindLinkageStore(account)) {
+        store = CopyAccountStore(kLinkage, account);
+    } else {
+        Require(request.disposition == ARC_OPEN_ALWAYS, ARC_E_NOT_FOUND);
+        store = MakeStore({}, kLinkage, Identity::Of(own.machineSid, own.userSid), version_);
+    }
     return ARC_S_OK;
 }
 
@@ -91,6 +92,12 @@ BaseMachineDataType CRVXmlBackupArchive::LookupAccountStore(TYPE_RV_STORE type,
                                                             const Account& account) const {
     return type == kLinkage ? FindLinkageStore(account).As<BaseMachineDataType>()
                             : CRVXmlMultipleAccountsArchive::LookupAccountStore(type, account);
+}
+
+StorePtr CRVXmlBackupArchive::CopyAccountStore(TYPE_RV_STORE type, const Account& account) const {
+    return type == kLinkage ? MakeStore(FindLinkageStore(account), kLinkage,
+                                        account.RecordedIdentity(), version_)
+                            : CRVXmlMultipleAccountsArchive::CopyAccountStore(type, account);
 }
 
 RvResourceURIType CRVXmlBackupArchive::FindLinkageStore(const Account& account) {

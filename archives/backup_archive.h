@@ -20,6 +20,7 @@ private:
     ARC_RESULT EnumStoresImpl(StoreList& stores) override;
     BaseMachineDataType LookupAccountStore(TYPE_RV_STORE type,
                                            const Account& account) const override;
+    StorePtr CopyAccountStore(TYPE_RV_STORE type, const Account& account) const override;
 
     /// The folder of this kind of backup on this machine, above those of the single users.
     std::wstring StandardFolder() const;

@@ -52,8 +52,7 @@ ARC_RESULT CRVXmlMultipleAccountsArchive::GetStoreImpl(StorePtr& store,
     request.RequireOpenOrCreateAlways();
     const auto [type, disposition, machineSid, userSid] = WithOwnSids(request);
     const Account account = FindAccount(machineSid, userSid);
-    const BaseMachineDataType element = LookupAccountStore(type, account);
-    if (!element) {
+    if (!LookupAccountStore(type, account)) {
         if (disposition == ARC_OPEN_EXISTING) {
             return ARC_E_NOT_FOUND;
         }
@@ -62,8 +61,7 @@ ARC_RESULT CRVXmlMultipleAccountsArchive::GetStoreImpl(StorePtr& store,
         store = MakeStampedStore(type, account.RecordedIdentity());
         Check(RemoveStoreImpl(*store));
     } else {
-        store = MakeStore(element, type, account.RecordedIdentity(),
-                          element.VersionMember().GetOr(version_));
+        store = CopyAccountStore(type, account);
     }
     return ARC_S_OK;
 }
@@ -157,15 +155,14 @@ void CRVXmlMultipleAccountsArchive::PutAccountStore(const CRVStore2& store, std:
     }
 }
 
-void CRVXmlMultipleAccountsArchive::AppendAccountStores(StoreList& stores,
-                                                        std::span<const TYPE_RV_STORE> types) {
+void CRVXmlMultipleAccountsArchive::AppendAccountStores(
+    StoreList& stores, std::span<const TYPE_RV_STORE> types) const {
     for (const auto& machine : GetRootElement().MachineSIDMember()) {
         for (const auto& user : machine.UserSIDMember()) {
             const Account account = FindAccount(machine.GetId(), user.GetId());
             for (const TYPE_RV_STORE type : types) {
                 if (LookupAccountStore(type, account)) {
-                    Check(GetStoreImpl(stores.emplace_back(),
-                                       {type, ARC_OPEN_EXISTING, machine.GetId(), user.GetId()}));
+                    stores.push_back(CopyAccountStore(type, account));
                 }
             }
         }
@@ -177,6 +174,13 @@ BaseMachineDataType CRVXmlMultipleAccountsArchive::LookupAccountStore(
     // The kind is judged only once the account is known to have stores.
     return account.stores ? StoreElements(account.stores, ElementNameOf(type)).Get()
                           : BaseMachineDataType();
+}
+
+StorePtr CRVXmlMultipleAccountsArchive::CopyAccountStore(TYPE_RV_STORE type,
+                                                         const Account& account) const {
+    const BaseMachineDataType element = LookupAccountStore(type, account);
+    return MakeStore(element, type, account.RecordedIdentity(),
+                     element.VersionMember().GetOr(version_));
 }
 
 }  // namespace ZURARADir

@@ -40,12 +40,16 @@ protected:
     void PutAccountStore(const CRVStore2& store, std::string_view name,
                          const XmlNodeHolder& content);
 
-    /// Appends, account by account, the stores of these kinds that it has.
-    void AppendAccountStores(StoreList& stores, std::span<const TYPE_RV_STORE> types);
+    /// Appends, account by account, the stores of these kinds that it has. An empty SID in the
+    /// document is an account of its own here, not the archive's.
+    void AppendAccountStores(StoreList& stores, std::span<const TYPE_RV_STORE> types) const;
 
     /// The element of an account's store, if it has one.
     virtual BaseMachineDataType LookupAccountStore(TYPE_RV_STORE type,
                                                    const Account& account) const;
+
+    /// A copy of a store that the account has.
+    virtual StorePtr CopyAccountStore(TYPE_RV_STORE type, const Account& account) const;
 
 private:
     KeyedChildren<MultipleAccountsMachineSIDType> Machines() const;

@@ -87,6 +87,13 @@ TEST_F(MultipleAccounts, StoresAreListedByAccountAndKindWithTheArchivesOwnKindLa
     EXPECT_THAT(ListedStores(OpenWith(kMigration)), IsEmpty());
 }
 
+TEST_F(MultipleAccounts, AnAccountWithAnEmptySidIsListedAsItself) {
+    const std::string content = R"(<MachineSID Id="M"><UserSID Id=""><Stores><QORTSSPsArchive/>)" +
+                                kList + "</Stores></UserSID></MachineSID>";
+    EXPECT_THAT(ListedStores(OpenWith(kBackup, content)),
+                ElementsAre(L"1 M= = 2.0.0.0", L"7 M= = 2.0.0.0"));
+}
+
 TEST_F(MultipleAccounts, AnAccountWithoutIdFailsTheListButNoLookUpAndOfTwinsTheLastCounts) {
     const std::string others =
         "<MachineSID><UserSID/></MachineSID>" + AccountWith("<QORTSSPsArchive/>");
