@@ -43,16 +43,17 @@ struct Setter {
     ARC_RESULT (*call)(CRvArcExportBase& dataSet, const Values& v);
 };
 
-#define SETTER(Kind, invocation)                                              \
-    Setter {                                                                  \
-#Kind "::" #invocation,                                                     \
-            []() -> std::unique_ptr<CRvArcExportBase> {                             \
-                return std::make_unique<CRvArc##Kind##DataSet>();                   \
-            },                                                                      \
-            [](CRvArcExportBase& dataSet, const Values& v) {                        \
-                return static_cast<CRvArc##Kind##DataSet&>(dataSet).invocation;     \
-            } \
-    }
+template <class DataSet>
+Setter SetterOf(const char* name, decltype(Setter::call) call) {
+    return {name, []() -> std::unique_ptr<CRvArcExportBase> { return std::make_unique<DataSet>(); },
+            call};
+}
+
+#define SETTER(Kind, invocation)                                               \
+    SetterOf<CRvArc##Kind##DataSet>(                                           \
+        #invocation " of " #Kind, [](CRvArcExportBase& set, const Values& v) { \
+            return static_cast<CRvArc##Kind##DataSet&>(set).invocation;        \
+        })
 
 const Setter kSetters[] = {
     SETTER(Config, SetValueBinary(L"setting", L"value", v.data, v.length)),
