@@ -19,3 +19,13 @@ need_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null
 }
+
+# Runs a command with its addresses fixed, where the system allows that. The sanitizers of these
+# compilers fail to start, now and then, on a kernel that randomises more than 28 bits.
+without_randomisation() {
+    if setarch --addr-no-randomize true 2>/dev/null; then
+        setarch --addr-no-randomize "$@"
+    else
+        "$@"
+    fi
+}
