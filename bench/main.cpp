@@ -47,13 +47,17 @@ public:
         }
     }
 
+    /// A filter may have left runs out, and their ratios with them.
     void PrintRatios() {
         std::printf("\nAt N = %d, with the most that is allowed in brackets:\n", kLarge);
         for (const auto& [name, floor, most] : kTargets) {
             const double time = times_[name][kLarge];
+            if (time == 0 || times_[name][kMedium] == 0) {
+                continue;
+            }
             std::printf("%-18s %7.1f ms %6.1f x N = %d (%g)", name, time,
                         time / times_[name][kMedium], kMedium, kMostGrowth);
-            if (floor) {
+            if (floor && times_[floor][kLarge] != 0) {
                 std::printf(" %6.2f x %s (%g)", time / times_[floor][kLarge], floor, most);
             }
             std::printf("\n");
