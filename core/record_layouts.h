@@ -32,7 +32,7 @@ protected:
 
 /// Any number of elements, told apart by an attribute. A record that lacks it raises
 /// ARC_E_ELEMENT_MISSING.
-class KeyedRecords final : public RecordLayout {
+class KeyedRecords : public RecordLayout {
 public:
     constexpr KeyedRecords(std::string_view element, std::string_view key)
         : element_(element), key_(key) {}

@@ -3,11 +3,22 @@
 namespace ZURARADir {
 namespace {
 
-constexpr KeyedRecords kRecords(TSSPsMachineSidType::kKey, TSSPsKeyType::kUUID);
-
-bool HasKeyBlob(CRVXmlDataSet& dataSet) {
-    return DataSetAs<CRVXmlTssPsKeyDataSet>(dataSet).Root().HasBinaryData();
+bool HasKeyBlob(const XmlNodeHolder& key) {
+    return key.As<TSSPsKeyType>().HasBinaryData();
 }
+
+/// A key needs its blob in order to be written, and only its UUID in order to be found.
+class KeyRecords final : public KeyedRecords {
+public:
+    using KeyedRecords::KeyedRecords;
+
+    void Put(const XmlNodeHolder& root, const XmlNodeHolder& record) const override {
+        Require(HasKeyBlob(record), ARC_E_ELEMENT_MISSING);
+        KeyedRecords::Put(root, record);
+    }
+};
+
+constexpr KeyRecords kRecords(TSSPsMachineSidType::kKey, TSSPsKeyType::kUUID);
 
 }  // namespace
 
@@ -18,19 +29,11 @@ ARC_RESULT CRVXmlTssPsStore::LookupObjectImpl(CRVXmlDataSet& dataSet, TYPE_RV_FI
     const XmlNodeHolder stored = FindRecord(dataSet);
     // Unlike the other stores, this one does not pass its identity on to the data set that it
     // fills.
-    if (stored &&
-        (mode == TYPE_RV_FILLMODE_IF_NO_KEY_BLOB ? !HasKeyBlob(dataSet) : WantsFill(mode))) {
+    if (stored && (mode == TYPE_RV_FILLMODE_IF_NO_KEY_BLOB ? !HasKeyBlob(dataSet.GetDataSetRoot())
+                                                           : WantsFill(mode))) {
         CopyNodeContent(stored, dataSet.GetDataSetRoot());
     }
     return FoundIf(static_cast<bool>(stored));
-}
-
-ARC_RESULT CRVXmlTssPsStore::WriteObjectImpl(CRVXmlDataSet& dataSet) {
-    // The version is judged, and adopted, even for a key that is then refused.
-    const bool complete = HasKeyBlob(dataSet);
-    CheckVersion(dataSet.GetVersion());
-    Require(complete, ARC_E_ELEMENT_MISSING);
-    return XmlStoreOf::WriteObjectImpl(dataSet);
 }
 
 }  // namespace ZURARADir

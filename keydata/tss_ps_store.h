@@ -12,7 +12,6 @@ public:
 
 private:
     ARC_RESULT LookupObjectImpl(CRVXmlDataSet& dataSet, TYPE_RV_FILLMODE mode) override;
-    ARC_RESULT WriteObjectImpl(CRVXmlDataSet& dataSet) override;
 };
 
 }  // namespace ZURARADir
