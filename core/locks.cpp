@@ -56,4 +56,9 @@ void CRvArcFileMutex::Unlock() {
     }
 }
 
+void CRvArcFileMutex::Close() {
+    Unlock();
+    mutex_.reset();
+}
+
 }  // namespace ZURARADir

@@ -43,7 +43,9 @@ public:
     bool IsValid() const { return mutex_ != nullptr; }
     void Lock();
     void Unlock();
-    void Close() { mutex_.reset(); }
+
+    /// Unlocks it first.
+    void Close();
 
 private:
     std::unique_ptr<platform::NamedMutex> mutex_;

@@ -42,7 +42,6 @@ ARC_RESULT CRVXmlArchive::Open(const std::wstring& path, std::uint32_t desiredAc
     });
     if (result != ARC_S_OK) {
         keptFile_.reset();
-        fileMutex_.Unlock();
         fileMutex_.Close();
     }
     return result;
@@ -54,7 +53,6 @@ ARC_RESULT CRVXmlArchive::Close() {
     keptFile_.reset();
     document_.DestroyDocument();
     platform::UnloadXmlEngine(0);
-    fileMutex_.Unlock();
     fileMutex_.Close();
     return result;
 }

@@ -31,7 +31,6 @@ ARC_RESULT CRVXmlArchive::SetOpAttribs(std::uint32_t flags, std::uint32_t desire
         } else {
             // While this can fail the archive keeps its write access, and so it must keep its lock.
             AbortTransaction();
-            fileMutex_.Unlock();
             fileMutex_.Close();
         }
         return CRVObject2::SetOpAttribs(flags, desiredAccess, creationDisposition);
