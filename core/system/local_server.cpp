@@ -3,6 +3,7 @@
 #include <objbase.h>
 
 #include "core/system/results.h"
+#include "platform/win32/com_types.h"
 
 namespace ZURARADir {
 
@@ -11,10 +12,7 @@ HRESULT CreateLocalServerInstance(const CLSID& classId, const IID& interfaceId, 
         HRESULT result =
             CoCreateInstance(classId, nullptr, CLSCTX_LOCAL_SERVER, interfaceId, object);
         if (SUCCEEDED(result)) {
-            result = CoSetProxyBlanket(static_cast<IUnknown*>(*object), RPC_C_AUTHN_DEFAULT,
-                                       RPC_C_AUTHZ_DEFAULT, COLE_DEFAULT_PRINCIPAL,
-                                       RPC_C_AUTHN_LEVEL_PKT_PRIVACY, RPC_C_IMP_LEVEL_IMPERSONATE,
-                                       nullptr, EOAC_DYNAMIC_CLOAKING);
+            result = platform::SecureProxy(static_cast<IUnknown*>(*object));
         }
         return FAILED(result) ? result : S_OK;
     });

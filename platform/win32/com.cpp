@@ -30,15 +30,6 @@ private:
     ComPtr<IServiceTransaction> service_;
 };
 
-/// Encrypts the calls, and makes each of them under the calling thread's user.
-HRESULT SecureProxy(IUnknown& proxy) {
-    const HRESULT result = CoSetProxyBlanket(
-        &proxy, RPC_C_AUTHN_DEFAULT, RPC_C_AUTHZ_DEFAULT, COLE_DEFAULT_PRINCIPAL,
-        RPC_C_AUTHN_LEVEL_PKT_PRIVACY, RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_DYNAMIC_CLOAKING);
-    // An object in this very process has no proxy to secure.
-    return result == E_NOINTERFACE ? S_OK : result;
-}
-
 class ComTransactionServer final : public TransactionServer {
 public:
     HResult Connect(std::unique_ptr<TransactionService>& service) override {
@@ -58,7 +49,9 @@ public:
             Failed(result)) {
             return result;
         }
-        if (const HResult result = SecureProxy(*transaction); Failed(result)) {
+        // An object in this very process has no proxy to secure.
+        if (const HRESULT result = SecureProxy(transaction.get());
+            FAILED(result) && result != E_NOINTERFACE) {
             return result;
         }
         service = std::make_unique<ComTransactionService>(std::move(transaction));

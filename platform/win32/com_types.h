@@ -29,6 +29,13 @@ HRESULT Query(IUnknown& object, REFIID id, ComPtr<Interface>& result) {
     return status;
 }
 
+/// Encrypts the calls, and makes each of them under the calling thread's user.
+inline HRESULT SecureProxy(IUnknown* proxy) {
+    return CoSetProxyBlanket(proxy, RPC_C_AUTHN_DEFAULT, RPC_C_AUTHZ_DEFAULT,
+                             COLE_DEFAULT_PRINCIPAL, RPC_C_AUTHN_LEVEL_PKT_PRIVACY,
+                             RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_DYNAMIC_CLOAKING);
+}
+
 using Bstr = Owned<BSTR, &SysFreeString>;
 
 inline Bstr MakeBstr(std::wstring_view text) {
