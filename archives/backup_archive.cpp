@@ -104,8 +104,4 @@ RvResourceURIType CRVXmlBackupArchive::FindLinkageStore(const Account& account) 
     return account.stores ? account.stores.GetQORResourceLinkageData() : RvResourceURIType();
 }
 
-CRVXmlBackupArchive::Account CRVXmlBackupArchive::AccountOf(const CRVStore2& store) const {
-    return FindAccount(store.GetMachineSid(), store.GetUserSid());
-}
-
 }  // namespace ZURARADir

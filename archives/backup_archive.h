@@ -25,7 +25,6 @@ private:
     /// The folder of this kind of backup on this machine, above those of the single users.
     std::wstring StandardFolder() const;
     static RvResourceURIType FindLinkageStore(const Account& account);
-    Account AccountOf(const CRVStore2& store) const;
 };
 
 }  // namespace ZURARADir

@@ -69,8 +69,7 @@ ARC_RESULT CRVXmlMultipleAccountsArchive::GetStoreImpl(StorePtr& store,
 ARC_RESULT CRVXmlMultipleAccountsArchive::LookupStoreImpl(const CRVStore2& store) {
     const Identity& owner = store.GetIdentity();
     Require(!owner.machineSid.empty() && !owner.userSid.empty(), ARC_E_INVALID_ARG);
-    const Account account = FindAccount(owner.machineSid, owner.userSid);
-    return FoundIf(static_cast<bool>(LookupAccountStore(store.GetStoreType(), account)));
+    return FoundIf(static_cast<bool>(LookupAccountStore(store.GetStoreType(), AccountOf(store))));
 }
 
 ARC_RESULT CRVXmlMultipleAccountsArchive::WriteStoreImpl(const CRVStore2& store) {
@@ -83,8 +82,7 @@ ARC_RESULT CRVXmlMultipleAccountsArchive::WriteStoreImpl(const CRVStore2& store)
 
 ARC_RESULT CRVXmlMultipleAccountsArchive::RemoveStoreImpl(const CRVStore2& store) {
     Check(LookupStoreImpl(store));
-    const Account account = FindAccount(store.GetMachineSid(), store.GetUserSid());
-    StoreElements(account.stores, ElementNameOf(store.GetStoreType())).Remove();
+    StoreElements(AccountOf(store).stores, ElementNameOf(store.GetStoreType())).Remove();
     return ARC_S_OK;
 }
 
@@ -116,6 +114,11 @@ CRVXmlMultipleAccountsArchive::Account CRVXmlMultipleAccountsArchive::FindAccoun
     return account;
 }
 
+CRVXmlMultipleAccountsArchive::Account CRVXmlMultipleAccountsArchive::AccountOf(
+    const CRVStore2& store) const {
+    return FindAccount(store.GetMachineSid(), store.GetUserSid());
+}
+
 CRVXmlArchive::StoreRequest CRVXmlMultipleAccountsArchive::WithOwnSids(StoreRequest request) const {
     if (request.machineSid.empty()) {
         request.machineSid = identity_.machineSid;
@@ -129,7 +132,7 @@ CRVXmlArchive::StoreRequest CRVXmlMultipleAccountsArchive::WithOwnSids(StoreRequ
 void CRVXmlMultipleAccountsArchive::PutAccountStore(const CRVStore2& store, std::string_view name,
                                                     const XmlNodeHolder& content) {
     const Identity& owner = store.GetIdentity();
-    const Account existing = FindAccount(owner.machineSid, owner.userSid);
+    const Account existing = AccountOf(store);
 
     // What is new is filled outside the document, until nothing can be refused any more.
     MultipleAccountsMachineSIDType machine = existing.machine;

@@ -31,6 +31,7 @@ protected:
 
     QORRvMultipleAccountsArchiveType GetRootElement() const;
     Account FindAccount(const std::wstring& machineSid, const std::wstring& userSid) const;
+    Account AccountOf(const CRVStore2& store) const;
 
     /// The request, with the archive's SIDs in place of empty ones.
     StoreRequest WithOwnSids(StoreRequest request) const;

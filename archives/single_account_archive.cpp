@@ -74,10 +74,6 @@ KeyedChildren<BaseMachineDataType> CRVXmlSingleAccountArchive::Machines() const 
     return {GetRootElement().MachineSIDMember(), BaseMachineDataType::kId};
 }
 
-void CRVXmlSingleAccountArchive::RequireOwnKind(TYPE_RV_STORE type) const {
-    Require(type == description_.defaultStore, ARC_E_INVALID_ARG);
-}
-
 Identity CRVXmlSingleAccountArchive::Scoped(Identity account) const {
     if (IsMachineArchiveType(archiveType_)) {
         account.userSid = account.machineSid;

@@ -21,7 +21,6 @@ private:
 
     QORRvSingleAccountArchiveType GetRootElement() const;
     KeyedChildren<BaseMachineDataType> Machines() const;
-    void RequireOwnKind(TYPE_RV_STORE type) const;
 
     /// A store of the machine's scope has the machine for its user.
     Identity Scoped(Identity account) const;

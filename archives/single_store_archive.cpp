@@ -3,7 +3,7 @@
 namespace ZURARADir {
 
 ARC_RESULT CRVXmlSingleStoreArchive::GetStoreImpl(StorePtr& store, const StoreRequest& request) {
-    Require(request.type == description_.defaultStore, ARC_E_INVALID_ARG);
+    RequireOwnKind(request.type);
     request.RequireOpen();
     if (request.disposition == ARC_OPEN_EXISTING && !CanOpenStore()) {
         return ARC_E_NOT_FOUND;
@@ -17,7 +17,7 @@ ARC_RESULT CRVXmlSingleStoreArchive::LookupStoreImpl(const CRVStore2&) {
 }
 
 ARC_RESULT CRVXmlSingleStoreArchive::WriteStoreImpl(const CRVStore2& store) {
-    Require(store.GetStoreType() == description_.defaultStore, ARC_E_INVALID_ARG);
+    RequireOwnKind(store.GetStoreType());
     CheckVersion(store.GetVersion());
     WriteRecord(RootOf(store));
     return ARC_S_OK;

@@ -1,18 +1,9 @@
 #include "archives/token_archive.h"
 
 namespace ZURARADir {
-namespace {
-
-constexpr std::string_view kRecord[] = {TokenDataType::kTokenEncKey, TokenDataType::kTokenLabel,
-                                        TokenDataType::kTokenPubKey, TokenDataType::kTProperties};
-
-/// The properties count as part of the record and go with it, but are never written.
-constexpr auto kWritten = std::span(kRecord).first<3>();
-
-}  // namespace
 
 CRVXmlTokenArchive::CRVXmlTokenArchive(TYPE_RV_ARCHIVE type, const ArchiveDescription& description)
-    : CRVXmlSingleStoreArchive(description.For(type), kRecord) {
+    : CRVXmlSingleStoreArchive(description.For(type), kTokenRecord) {
     InitControlData();
 }
 
@@ -21,7 +12,8 @@ bool CRVXmlTokenArchive::CanOpenStore() const {
 }
 
 void CRVXmlTokenArchive::WriteRecord(const XmlNodeHolder& root) {
-    CopyChildren(root, kWritten);
+    // The properties count as part of the record and go with it, but are never written.
+    CopyChildren(root, kTokenContent);
 }
 
 CRVXmlEmRecTokenArchive::CRVXmlEmRecTokenArchive(TYPE_RV_ARCHIVE type)

@@ -34,8 +34,7 @@ ARC_RESULT CRVXmlMigDestInfoDataSet::HasDestPublicKey() const {
 
 ARC_RESULT CRVXmlMigDestInfoDataSet::RemoveDestPublicKey() {
     return Guarded([&] {
-        Check(HasDestPublicKey());
-        RemoveBinaryData(Root());
+        Check(RemoveValueOf(Root()));
         Root().RemoveUUID();
     });
 }

@@ -21,10 +21,7 @@ ARC_RESULT CRVXmlPwdResetCodeDataSet::HasData() const {
 }
 
 ARC_RESULT CRVXmlPwdResetCodeDataSet::RemoveData() {
-    return Guarded([&] {
-        Check(HasData());
-        RemoveBinaryData(Root());
-    });
+    return RemoveValueOf(Root());
 }
 
 }  // namespace ZURARADir

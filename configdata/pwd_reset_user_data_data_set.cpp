@@ -19,10 +19,7 @@ ARC_RESULT CRVXmlPwdResetUserDataDataSet::HasData() const {
 }
 
 ARC_RESULT CRVXmlPwdResetUserDataDataSet::RemoveData() {
-    return Guarded([&] {
-        Check(HasData());
-        RemoveBinaryData(Root());
-    });
+    return RemoveValueOf(Root());
 }
 
 ARC_RESULT CRVXmlPwdResetUserDataDataSet::SetIdentifier(const std::wstring& identifier) {

@@ -5,12 +5,10 @@
 namespace ZURARADir {
 namespace {
 
-constexpr std::string_view kParts[] = {TokenDataType::kTokenEncKey, TokenDataType::kTokenLabel,
-                                       TokenDataType::kTokenPubKey, TokenDataType::kTProperties};
-constexpr RootRecord kRecord(kParts);
+constexpr RootRecord kRecord(kTokenRecord);
 
 /// Properties alone are found, but not listed.
-constexpr RootRecord kListedRecord{std::span{kParts}.first<3>()};
+constexpr RootRecord kListedRecord(kTokenContent);
 
 }  // namespace
 

@@ -41,6 +41,13 @@ ARC_RESULT GetBinary(const ElementMember<BaseBinaryDataType>& field, std::uint8_
     return Guarded([&] { output.Give(ReadVerified(Required(field.Get(), ARC_E_NOT_FOUND))); });
 }
 
+ARC_RESULT RemoveValueOf(const BaseBinaryDataType& element) {
+    return Guarded([&] {
+        Require(element.HasBinaryData(), ARC_E_NOT_FOUND);
+        RemoveBinaryData(element);
+    });
+}
+
 ARC_RESULT SetEncrypted(const ElementMember<EncSchemaBinDataType>& field, const std::uint8_t* data,
                         std::uint32_t length, std::uint32_t encSchema,
                         std::uint32_t plainTextSize) {

@@ -68,6 +68,9 @@ ARC_RESULT SetBinary(const ElementMember<BaseBinaryDataType>& field, const std::
 ARC_RESULT GetBinary(const ElementMember<BaseBinaryDataType>& field, std::uint8_t*& data,
                      std::uint32_t& length);
 
+/// Takes the binary value out of an element that holds more, and stays.
+ARC_RESULT RemoveValueOf(const BaseBinaryDataType& element);
+
 /// An encrypted value. A plain-text size of 0 leaves the one that is stored.
 ARC_RESULT SetEncrypted(const ElementMember<EncSchemaBinDataType>& field, const std::uint8_t* data,
                         std::uint32_t length, std::uint32_t encSchema, std::uint32_t plainTextSize);

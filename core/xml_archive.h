@@ -115,6 +115,9 @@ protected:
     bool HasControlElement() const { return static_cast<bool>(GetControlElement()); }
     bool IsOwnerDataDocument() const;
 
+    /// Raises ARC_E_INVALID_ARG for any kind of store but the default one.
+    void RequireOwnKind(TYPE_RV_STORE type) const;
+
     /// CreateStore, for an account and with a version.
     static StorePtr MakeStore(const XmlNodeHolder& element, TYPE_RV_STORE type, Identity account,
                               const std::wstring& version);

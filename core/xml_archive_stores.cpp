@@ -121,6 +121,10 @@ void CRVXmlArchive::RemoveStores(std::uint32_t mode, const CRVStore2* defaultSto
     }
 }
 
+void CRVXmlArchive::RequireOwnKind(TYPE_RV_STORE type) const {
+    Require(type == description_.defaultStore, ARC_E_INVALID_ARG);
+}
+
 StorePtr CRVXmlArchive::MakeStore(const XmlNodeHolder& element, TYPE_RV_STORE type,
                                   Identity account, const std::wstring& version) {
     StorePtr store = CreateStore(element, type);

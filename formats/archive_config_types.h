@@ -73,6 +73,12 @@ struct TokenDataType : XmlNodeHolder {
     XML_ELEMENT(TokenEncKey, TokenEncKeyType)
 };
 
+/// What a token's record is made of, and the same without its properties, in the order of a file.
+inline constexpr std::string_view kTokenRecord[] = {
+    TokenDataType::kTokenEncKey, TokenDataType::kTokenLabel, TokenDataType::kTokenPubKey,
+    TokenDataType::kTProperties};
+inline constexpr auto kTokenContent = std::span(kTokenRecord).first<3>();
+
 struct TokenInfoType : XmlNodeHolder {
     XML_NAMED_TYPE(TokenInfoType, XmlNodeHolder)
     XML_ELEMENT(TokenLabel, SimpleStringType)
