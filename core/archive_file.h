@@ -40,7 +40,8 @@ enum class Writing {
 
 /// Gives a file new content by way of a temporary file beside it, so that whatever fails and
 /// whenever the process is killed, it holds the whole old or the whole new content. Where no other
-/// file can take its place, it is overwritten instead.
+/// file can take its place, a save overwrites it instead, and a creation deletes it first, raising
+/// the Win32 error of a refused deletion; the new file then gets what any new file gets.
 void WriteFileSafely(const std::wstring& path, ByteSpan content, std::uint32_t attributes,
                      Writing writing);
 

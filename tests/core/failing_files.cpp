@@ -30,14 +30,15 @@ private:
     std::unique_ptr<File> file_;
 };
 
-void FailingFiles::FailOnce(std::string step, platform::Win32Error error) {
+void FailingFiles::FailOnce(std::string step, platform::Win32Error error, int passing) {
     failing_ = std::move(step);
     error_ = error;
+    passing_ = passing;
 }
 
 void FailingFiles::Step(const std::string& name) {
     steps_.push_back(name);
-    if (name == failing_) {
+    if (name == failing_ && passing_-- == 0) {
         failing_.clear();
         throw platform::FileError(error_);
     }

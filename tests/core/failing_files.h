@@ -12,8 +12,10 @@ namespace ZURARADir::test {
 /// is called as the member of File or FileSystem is.
 class FailingFiles final : private platform::FileSystem {
 public:
-    /// The next such step fails. A write stores half of its bytes first.
-    void FailOnce(std::string step, platform::Win32Error error = platform::kErrorDiskFull);
+    /// The next such step fails, or the one after `passing` more of them. A write stores half of
+    /// its bytes first.
+    void FailOnce(std::string step, platform::Win32Error error = platform::kErrorDiskFull,
+                  int passing = 0);
 
     /// From now on no file can take the place of another.
     void RefuseReplacements() { refusesReplacements_ = true; }
@@ -45,6 +47,7 @@ private:
 
     std::string failing_;
     platform::Win32Error error_ = platform::kErrorSuccess;
+    int passing_ = 0;
     bool refusesReplacements_ = false;
     std::vector<std::string> steps_;
     std::wstring temporary_;

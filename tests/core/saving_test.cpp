@@ -140,6 +140,16 @@ TEST_F(Saving, ALeftoverThatCannotBeRemovedDoesNotBlockTheSave) {
     EXPECT_EQ(ReadBytes(files_.Temporary()), "half");
 }
 
+TEST_F(Saving, ALeftoverThatCannotBeRemovedFailsACreationBeforeItDeletesAnything) {
+    Must(Save(Open()));
+    const std::string old = ReadBytes(file_);
+    WriteBytes(files_.Temporary(), "half");
+    files_.FailOnce("Remove", platform::kErrorAccessDenied);
+    EXPECT_EQ(Create(ARC_CREATE_ALWAYS), ARC_E_FAILED);
+    EXPECT_EQ(ReadBytes(file_), old);
+    EXPECT_EQ(ReadBytes(files_.Temporary()), "half");
+}
+
 TEST_F(Saving, AFileInUseStaysAsItIs) {
     auto archive = Open();
     const std::string old = ReadBytes(file_);
@@ -166,6 +176,34 @@ TEST_F(Saving, EveryHardLinkSeesTheSave) {
     Must(Save(archive));
     EXPECT_EQ(VersionIn(PathOf(L"other.xml")), kNew);
     EXPECT_EQ(VersionIn(path_), kNew);
+}
+
+TEST_F(Saving, CreatingAnewLeavesAnotherHardLinkItsContent) {
+    Must(Save(Open()));
+    const fs::path other = Folder() / "other.xml";
+    fs::create_hard_link(file_, other);
+    const std::string old = ReadBytes(other);
+    Must(Create(ARC_CREATE_ALWAYS));
+    EXPECT_EQ(ReadBytes(other), old);
+    EXPECT_EQ(VersionIn(path_), L"2.0.0.0");
+    EXPECT_EQ(fs::hard_link_count(file_), 1U);
+}
+
+TEST_F(Saving, CreatingAnewWhereNoFileCanTakeTheOldOnesPlaceDeletesItFirst) {
+    Must(Save(Open()));
+    const std::string old = ReadBytes(file_);
+    files_.RefuseReplacements();
+    for (const platform::Win32Error refusal :
+         {platform::kErrorAccessDenied, platform::kErrorSharingViolation}) {
+        // The first removal is that of a temporary file that a killed save might have left.
+        files_.FailOnce("Remove", refusal, 1);
+        EXPECT_EQ(Create(ARC_CREATE_ALWAYS), refusal);
+        ExpectOnly(old);
+    }
+    files_.TakeSteps();
+    Must(Create(ARC_CREATE_ALWAYS));
+    EXPECT_THAT(Writes(files_.TakeSteps()), ElementsAre("Write", "Flush", "Rename", "FlushFolder"));
+    EXPECT_EQ(VersionIn(path_), L"2.0.0.0");
 }
 
 TEST_F(Saving, AFileThatHasVanishedIsWrittenAgain) {

@@ -107,6 +107,20 @@ TEST_F(PosixSaving, AFolderThatIsNotWritableIsNoObstacle) {
     ExpectOnlyTheNewContent();
 }
 
+TEST_F(PosixSaving, CreatingAnewInAFolderThatIsNotWritableIsRefusedAndChangesNothing) {
+    Must(Save(Open()));
+    const std::string old = ReadBytes(file_);
+    const uid_t user = geteuid() == 0 ? kSomebody : geteuid();
+    ASSERT_EQ(chown(file_.c_str(), user, getegid()), 0);
+    fs::permissions(Folder(), fs::perms{0555});
+    {
+        const platform::ActingAs owner(user);
+        EXPECT_EQ(Create(ARC_CREATE_ALWAYS), 5U);
+    }
+    fs::permissions(Folder(), fs::perms{0755});
+    ExpectOnly(old);
+}
+
 TEST_F(PosixSaving, AnotherAccountSavesOnlyWhatItMayWriteAndDoesNotBecomeItsOwner) {
     SKIP_UNLESS_ROOT();
     auto archive = Open();
