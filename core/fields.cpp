@@ -64,14 +64,18 @@ ARC_RESULT SetEncrypted(const ElementMember<EncSchemaBinDataType>& field, const 
 
 ARC_RESULT GetEncrypted(const ElementMember<EncSchemaBinDataType>& field, std::uint8_t*& data,
                         std::uint32_t& length, std::uint32_t& encSchema,
-                        std::uint32_t& plainTextSize) {
+                        std::uint32_t& plainTextSize, ARC_RESULT whenDigestFails) {
     const BlobOutput output(data, length);
     encSchema = plainTextSize = 0;
     return Guarded([&] {
         const EncSchemaBinDataType element = Required(field.Get(), ARC_E_NOT_FOUND);
         const std::uint32_t storedSchema = Low32(element.GetEncSchema());
         const std::uint32_t storedSize = Low32(element.PlainTextSizeMember().GetOr(0));
-        output.Give(ReadVerified(element));
+        Bytes value;
+        const ARC_RESULT read = Guarded([&] { value = ReadVerified(element); });
+        Require(read != ARC_E_SYSTEM, whenDigestFails);
+        Check(read);
+        output.Give(value);
         encSchema = storedSchema;
         plainTextSize = storedSize;
     });

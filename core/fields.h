@@ -71,12 +71,13 @@ ARC_RESULT GetBinary(const ElementMember<BaseBinaryDataType>& field, std::uint8_
 /// Takes the binary value out of an element that holds more, and stays.
 ARC_RESULT RemoveValueOf(const BaseBinaryDataType& element);
 
-/// An encrypted value. A plain-text size of 0 leaves the one that is stored.
+/// An encrypted value. A plain-text size of 0 leaves the one that is stored. The getter gives
+/// `whenDigestFails` where the digest that checks the value cannot be computed.
 ARC_RESULT SetEncrypted(const ElementMember<EncSchemaBinDataType>& field, const std::uint8_t* data,
                         std::uint32_t length, std::uint32_t encSchema, std::uint32_t plainTextSize);
 ARC_RESULT GetEncrypted(const ElementMember<EncSchemaBinDataType>& field, std::uint8_t*& data,
                         std::uint32_t& length, std::uint32_t& encSchema,
-                        std::uint32_t& plainTextSize);
+                        std::uint32_t& plainTextSize, ARC_RESULT whenDigestFails = ARC_E_SYSTEM);
 
 /// The time in the properties of a store or a key.
 template <class Properties>

@@ -57,7 +57,9 @@ ARC_RESULT CRVXmlTssPsKeyDataSet::GetBinaryKeyData(std::uint32_t& length, std::u
 ARC_RESULT CRVXmlTssPsKeyDataSet::GetKeyMigrationSecret(std::uint8_t*& data, std::uint32_t& length,
                                                         std::uint32_t& encSchema,
                                                         std::uint32_t& plainTextSize) const {
-    return GetEncrypted(Root().KeyMigrationSecretMember(), data, length, encSchema, plainTextSize);
+    // Unlike the features' secrets, this one fails alike whatever keeps it from being read.
+    return GetEncrypted(Root().KeyMigrationSecretMember(), data, length, encSchema, plainTextSize,
+                        ARC_E_FAILED);
 }
 
 ARC_RESULT CRVXmlTssPsKeyDataSet::SetKeyMigrationSecret(const std::uint8_t* data,

@@ -37,7 +37,7 @@ public:
     ARC_RESULT GetBinaryKeyData(std::uint32_t& length, std::uint8_t*& data, bool& verified) const;
 
     /// The key migration secret, as the caller has encrypted it. A plain-text size of 0 leaves the
-    /// one that is stored.
+    /// one that is stored. The getter gives ARC_E_FAILED also where the digest cannot be computed.
     ARC_RESULT GetKeyMigrationSecret(std::uint8_t*& data, std::uint32_t& length,
                                      std::uint32_t& encSchema, std::uint32_t& plainTextSize) const;
     ARC_RESULT SetKeyMigrationSecret(const std::uint8_t* data, std::uint32_t length,

@@ -115,13 +115,44 @@ TEST(AFailedDigest, LeavesEveryDataSetAsItWas) {
     }
 }
 
-TEST(AFailedDigest, IsNotReportedAsADamagedValue) {
-    CRvArcPwdResetCodeDataSet dataSet;
-    Must(dataSet.SetData(kBytes, 3));
+/// A getter of a value stored from kBytes.
+struct Getter {
+    const char* name;
+    ARC_RESULT (*call)(Blob& blob);
+    ARC_RESULT whenDigestFails;
+};
+
+template <class DataSet>
+ARC_RESULT GetSecretOf(Blob& blob) {
+    DataSet dataSet;
+    Must(dataSet.SetKeyMigrationSecret(kBytes, 3, 1, 1));
+    std::uint32_t encSchema = 0;
+    std::uint32_t plainTextSize = 0;
     const FailingDigest digest(1);
-    Blob blob;
-    EXPECT_EQ(dataSet.GetData(blob.data, blob.length), ARC_E_SYSTEM);
-    EXPECT_EQ(blob.data, nullptr);
+    return dataSet.GetKeyMigrationSecret(blob.data, blob.length, encSchema, plainTextSize);
+}
+
+TEST(AFailedDigest, GivesTheCodeOfTheGettersKind) {
+    const Getter getters[] = {
+        {"password reset code",
+         [](Blob& blob) {
+             CRvArcPwdResetCodeDataSet dataSet;
+             Must(dataSet.SetData(kBytes, 3));
+             const FailingDigest digest(1);
+             return dataSet.GetData(blob.data, blob.length);
+         },
+         ARC_E_SYSTEM},
+        {"secret of a TSS key", GetSecretOf<CRvArcTssPsKeyDataSet>, ARC_E_FAILED},
+        {"secret of EmRecUser", GetSecretOf<CRvArcFeatureEmRecUserDataSet>, ARC_E_SYSTEM},
+        {"secret of UPREnv", GetSecretOf<CRvArcFeatureUPREnvDataSet>, ARC_E_SYSTEM},
+    };
+    for (const Getter& getter : getters) {
+        SCOPED_TRACE(getter.name);
+        Blob blob;
+        EXPECT_EQ(getter.call(blob), getter.whenDigestFails);
+        EXPECT_EQ(blob.data, nullptr);
+        EXPECT_EQ(blob.length, 0U);
+    }
 }
 
 }  // namespace
