@@ -21,6 +21,8 @@ Win32Error GetUserSidString(std::wstring& sid);
 Win32Error GetMachineSidString(std::wstring& sid);
 Win32Error GetComputerNameString(std::wstring& name);
 Win32Error GetUserNameString(std::wstring& name);
+
+/// Unlike the others, it empties its output when it fails after it has learnt the name's length.
 Win32Error GetUserNameExString(std::uint32_t format, std::wstring& name);
 bool IsLocalSystem();
 

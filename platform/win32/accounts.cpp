@@ -93,7 +93,9 @@ Win32Error GetUserNameExString(std::uint32_t format, std::wstring& name) {
         }
         std::wstring buffer(length, L'\0');
         if (!GetUserNameExW(nameFormat, buffer.data(), &length)) {
-            return GetLastError();
+            const Win32Error error = GetLastError();
+            name.clear();
+            return error;
         }
         name = buffer.c_str();
         return kErrorSuccess;

@@ -1,5 +1,10 @@
 #include "core/system/identity.h"
 
+#include <windows.h>
+
+#define SECURITY_WIN32
+#include <security.h>
+
 #include "platform/win32/tokens.h"
 #include "tests/core/system/intercept.h"
 #include "tests/core/system/machine.h"
@@ -86,6 +91,24 @@ TEST_F(Identity, ALocalAccountGetsAPrincipalNameFromItsSamName) {
     platform::GetComputerNameString(computer);
     EXPECT_EQ(GetUserPrincipalName(name), platform::kErrorSuccess);
     EXPECT_EQ(name, user + L'@' + computer);
+}
+
+TEST_F(Identity, AQualifiedUserNameIsEmptiedOnlyWhenItFailsOnceItsLengthIsKnown) {
+    for (const bool lengthIsKnown : {false, true}) {
+        SCOPED_TRACE(lengthIsKnown);
+        const auto ask = INTERCEPT(
+            GetUserNameExW, [&](EXTENDED_NAME_FORMAT, wchar_t* buffer, ULONG* size) -> BOOLEAN {
+                if (!buffer && lengthIsKnown) {
+                    *size = 8;
+                    return FailWith(ERROR_MORE_DATA);
+                }
+                return FailWith(ERROR_NO_SUCH_DOMAIN);
+            });
+        std::wstring name = L"earlier";
+        EXPECT_EQ(platform::GetUserNameExString(platform::kNameSamCompatible, name),
+                  ERROR_NO_SUCH_DOMAIN);
+        EXPECT_EQ(name, lengthIsKnown ? L"" : L"earlier");
+    }
 }
 
 TEST_F(Identity, TheLogonSessionIsWrittenHighPartFirst) {
