@@ -60,7 +60,12 @@ ARC_RESULT CRVXmlFeatureMigrationTicketsDataSet::SetTicket(
         RequireTicket(uuid, ticket, ticketLength, machineSid, machineName, keyUuid, key, keyLength);
         const TicketType added = NewTicket(Tickets(), uuid, ticket, ticketLength, machineSid,
                                            machineName, keyUuid, key, keyLength);
-        Tickets().RemoveAll(uuid);
+        if (Tickets().Has(uuid)) {
+            Tickets().RemoveAll(uuid);
+            // A replacement is a removal and then an addition, each stamped: properties that the
+            // removal adds stand before the new ticket.
+            Check(UpdateModificationTime());
+        }
         Tickets().Append(added);
     }));
 }

@@ -113,6 +113,11 @@ TEST_F(MigrationTickets, StandInTheOrderOfWritingAndStampTheirFeature) {
     const TicketList unstamped = Load(kTicket);
     Must(unstamped->RemoveTicket(L"T"));
     EXPECT_EQ(Stored(unstamped), stamp);
+
+    // Replacing is removing, which adds the stamp, and then adding.
+    const TicketList replaced = Load(kTicket);
+    Must(Ticket().SetIn(replaced));
+    EXPECT_EQ(Stored(replaced), stamp + kTicket);
 }
 
 TEST_F(MigrationTickets, ARefusedOneLeavesNoTrace) {
