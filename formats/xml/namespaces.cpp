@@ -15,6 +15,13 @@ std::optional<std::string_view> DeclaredPrefix(std::string_view attributeName) {
     return attributeName == "xmlns" ? std::optional<std::string_view>("") : std::nullopt;
 }
 
+bool MayDeclare(std::string_view prefix, std::string_view uri) {
+    if (prefix == "xml" || uri == kXmlNamespace) {
+        return prefix == "xml" && uri == kXmlNamespace;
+    }
+    return prefix != "xmlns" && uri != kXmlnsNamespace && (prefix.empty() || !uri.empty());
+}
+
 NamespaceScope::NamespaceScope() : uris_{{"xml", SharedText(kXmlNamespace)}} {}
 
 void NamespaceScope::Bind(std::string_view prefix, SharedText uri) {

@@ -1,8 +1,26 @@
 #include "formats/xml/tree_builder.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace xmlbind {
+namespace {
+
+/// Whether two attributes have one local name in one namespace, which two prefixes can give them.
+bool RepeatsAnExpandedName(std::span<const Attribute> attributes) {
+    std::vector<std::pair<std::string_view, std::string_view>> names;
+    for (const Attribute& attribute : attributes) {
+        if (!attribute.namespaceUri.IsEmpty()) {
+            const std::string_view name = attribute.name.View();
+            names.emplace_back(attribute.namespaceUri.View(), name.substr(name.find(':') + 1));
+        }
+    }
+    std::ranges::sort(names);
+    return std::ranges::adjacent_find(names) != names.end();
+}
+
+}  // namespace
 
 void TreeBuilder::Declaration(std::string_view version, std::string_view encoding,
                               std::string_view standalone) {
@@ -26,9 +44,14 @@ void TreeBuilder::StartElement(std::string_view name,
     kept.reserve(attributes.size());
     for (const auto& [attributeName, value] : attributes) {
         if (const auto prefix = DeclaredPrefix(attributeName)) {
+            // Its name is checked even where it is not kept, since "xmlns:" declares no prefix.
+            const SharedText& declaration = SharedName(attributeName);
+            if (!MayDeclare(*prefix, value)) {
+                throw platform::XmlSyntaxError("forbidden namespace declaration");
+            }
             namespaces_.Bind(*prefix, SharedText(value));
             if (!prefix->empty()) {
-                kept.push_back({SharedName(attributeName), SharedText(value)});
+                kept.push_back({declaration, SharedText(value)});
             }
         }
     }
@@ -38,6 +61,9 @@ void TreeBuilder::StartElement(std::string_view name,
                 {SharedName(attributeName), SharedText(value),
                  PrefixOf(attributeName).empty() ? SharedText() : NamespaceOf(attributeName)});
         }
+    }
+    if (RepeatsAnExpandedName(kept)) {
+        throw platform::XmlSyntaxError("attribute repeated under another prefix");
     }
 
     const NodePtr element = Node::NewElement(SharedName(name), NamespaceOf(name), std::move(kept));
@@ -66,6 +92,9 @@ void TreeBuilder::Comment(std::string_view text) {
 }
 
 void TreeBuilder::Instruction(std::string_view target, std::string_view data) {
+    if (target.find(':') != std::string_view::npos) {
+        throw platform::XmlSyntaxError("colon in the target of an instruction");
+    }
     EndText(false);
     current_->Append(Node::NewInstruction(target, data));
 }

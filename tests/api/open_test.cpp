@@ -112,6 +112,33 @@ TEST_F(Open, JudgesAnExistingFileAndNeverRepairsIt) {
     }
 }
 
+TEST_F(Open, RefusesADocumentThatMisusesNamespaces) {
+    const std::string xml = "'http://www.w3.org/XML/1998/namespace'";
+    const std::string xmlns = "'http://www.w3.org/2000/xmlns/'";
+    const std::pair<std::string, ARC_RESULT> cases[] = {
+        {ConfigFile("<e xmlns:='u'/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:p=''/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:xml='u'/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:p=" + xml + "/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns=" + xml + "/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:xmlns='u'/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:p=" + xmlns + "/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns=" + xmlns + "/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:a='u' xmlns:b='u' a:x='1' b:x='2'/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:a='u'><f xmlns:b='u' b:x='1' a:x='2'/></e>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<?a:b?>"), ARC_E_INVALID_ARCHIVE},
+        {"<?a:b?>" + ConfigFile(), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:xml=" + xml + " xml:lang='de'/>"), ARC_S_OK},
+        {ConfigFile("<e xmlns:a='u' xmlns:b='v' a:x='1' b:x='2'/>"), ARC_S_OK},
+        {ConfigFile("<e xmlns='u' xmlns:a='u' x='1' a:x='2'/>"), ARC_S_OK},
+    };
+    for (const auto& [content, result] : cases) {
+        SCOPED_TRACE(content);
+        WriteBytes(path, content);
+        EXPECT_EQ(manager.TryOpen(kConfig, path, ARC_ACCESS_READ, ARC_OPEN_EXISTING), result);
+    }
+}
+
 TEST_F(Open, DetectsOwnerDataByItsElementAndCreatesNothingOfUnknownKind) {
     const auto detect = [&](const std::wstring& file) {
         return manager.TryOpen(TYPE_RV_ARCHIVE_UNKNOWN, file, ARC_ACCESS_READ, ARC_OPEN_ALWAYS);
