@@ -1,6 +1,4 @@
 #include <bit>
-#include <cstring>
-#include <vector>
 
 #include "core/bytes.h"
 #include "core/errors.h"
@@ -150,7 +148,6 @@ ShQORArcDataType CRvSharedData::GetRootElement(const QorRvArcMap& document) {
 
 ARC_RESULT CRvSharedData::WriteDocument(bool signal, const QorRvArcMap& document) {
     return Guarded([&] {
-        SharedDataHeader header = ReadHeader();
         const ShDataStateType state = GetRootElement(document).GetShDataState();
         state.SetModification(GetUTCTimeStamp());
         const std::uint32_t resets = Low32(state.FlagsMember().GetOr(0));
@@ -163,12 +160,16 @@ ARC_RESULT CRvSharedData::WriteDocument(bool signal, const QorRvArcMap& document
             Require(text.size() <= kLongestText, ARC_E_SYSTEM);
         }
 
-        // One write for both, so that a process killed between two leaves no length that is wrong.
-        header.textLength = LengthOf(text.size());
-        std::vector<std::byte> image(kTextOffset + (text.size() + 2) * sizeof(char16_t));
-        std::memcpy(image.data(), &header, sizeof header);
-        std::memcpy(image.data() + kTextOffset, text.data(), text.size() * sizeof(char16_t));
-        Require(mapping_->Write(0, image) && (!signal || changeEvent_->Set()), ARC_E_SYSTEM);
+        // The text and its zeros first, then the length as one aligned store: a process killed in
+        // between leaves the old length, which readers refuse unless it ends at the new text's
+        // first zero and so is right. Nothing else of the header is written back, for the state
+        // changes without the mutex.
+        const std::uint32_t length = LengthOf(text.size());
+        text.append(2, u'\0');
+        Require(IsMapped() && mapping_->Write(kTextOffset, std::as_bytes(std::span(text))),
+                ARC_E_SYSTEM);
+        WriteHeaderField(offsetof(SharedDataHeader, textLength), length);
+        Require(!signal || changeEvent_->Set(), ARC_E_SYSTEM);
     });
 }
 

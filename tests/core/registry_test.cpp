@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "core/identity.h"
 #include "core/shared/shared_data.h"
 #include "platform/process.h"
 #include "tests/core/registry_fixture.h"
+#include "tests/support/child_process.h"
 
 namespace ZURARADir::test {
 namespace {
@@ -173,6 +176,60 @@ TEST_F(RegistryEntries, ADocumentThatCannotFitAtAllIsLeftAsItWas) {
     CRvShDataSet record = Entry();
     EXPECT_EQ(registry_.UpdateArchiveRegistration(record, false), ARC_E_SYSTEM);
     EXPECT_EQ(Text(), text);
+}
+
+/// Sets the registry's state over and over, each time to a value of its own, and between two sets
+/// looks whether the state still holds the last. At a word it stops, and says how many looks found
+/// another value.
+const Role kStateSetter("state-setter", [](const Arguments&) {
+    // It looks more often than it sets, so that a value put back is seen before the next one hides
+    // it.
+    constexpr int kLooksPerSet = 20;
+    CRvSharedData registry;
+    const auto mapping = platform::NamedMapping::Open(kSharedDataMappingName);
+    if (!mapping || !mapping->Map(kSharedDataSize)) {
+        return EXIT_FAILURE;
+    }
+    std::uint32_t last = SharedDataHeader::kStateStale;
+    int undone = 0;
+    const auto set = [&] { EXPECT_EQ(registry.SetHeaderState(++last), ARC_S_OK); };
+    const auto look = [&] {
+        std::uint32_t state = 0;
+        EXPECT_TRUE(mapping->Read(offsetof(SharedDataHeader, state),
+                                  std::as_writable_bytes(std::span(&state, 1))));
+        undone += state != last;
+    };
+    set();
+    Say("setting");
+    {
+        const std::jthread setter([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                for (int i = 0; i < kLooksPerSet; ++i) {
+                    look();
+                }
+                set();
+            }
+        });
+        Hear();
+    }
+    look();
+    Say(std::to_string(undone));
+    return 0;
+});
+
+TEST_F(RegistryEntries, AWriteKeepsTheStateThatAnotherProcessSetsMeanwhile) {
+    constexpr int kSaves = 50;
+    ChildProcess setter(kStateSetter);
+    ASSERT_EQ(setter.Receive(), "setting");
+    // An entry that can never fit makes each write serialise the document twice, which gives the
+    // setter the most time to come in between.
+    const std::wstring tooLong(kSize / 2, L'n');
+    for (int save = 0; save < kSaves; ++save) {
+        Register(Entry(L"long", tooLong));
+    }
+    setter.Send("stop");
+    EXPECT_EQ(setter.Receive().value_or("nothing"), "0") << "looks that found the state undone";
+    EXPECT_EQ(setter.Wait(), 0);
 }
 
 TEST_F(Registry, AnOpenArchiveHasOneEntryUnderItsIdentifierAndFullPath) {
