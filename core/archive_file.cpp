@@ -58,14 +58,12 @@ std::unique_ptr<File> OpenOriginal(const std::wstring& path, Writing writing) {
 
 /// Null where the original has to be overwritten or deleted.
 std::unique_ptr<File> CreateSuccessor(const std::wstring& temporary, const std::wstring& original,
-                                      std::uint32_t attributes, Writing writing) {
+                                      std::uint32_t attributes) {
     try {
-        return Files().CreateTemporary(temporary, &original,
-                                       writing == Writing::Save ? 0 : attributes);
+        return Files().CreateTemporary(temporary, &original, attributes);
     } catch (const FileError& error) {
-        // A leftover that this account may not remove must not block every save from now on. A
-        // creation would meet it again after deleting the original, so it fails here instead.
-        if (error.Code() == platform::kErrorFileExists && writing == Writing::Save) {
+        // A leftover that this account may not remove must not block every save from now on.
+        if (error.Code() == platform::kErrorFileExists) {
             return nullptr;
         }
         throw;
@@ -143,14 +141,17 @@ void WriteFileSafely(const std::wstring& path, ByteSpan content, std::uint32_t a
         auto original = Files().Exists(target) ? OpenOriginal(target, writing) : nullptr;
 
         DiscardTemporary(temporaryPath);
-        auto temporary = original ? CreateSuccessor(temporaryPath, target, attributes, writing)
+        auto temporary = original ? CreateSuccessor(temporaryPath, target,
+                                                    writing == Writing::Save ? 0 : attributes)
                                   : Files().CreateTemporary(temporaryPath, nullptr, attributes);
         if (!temporary && writing == Writing::Save) {
             return OverwriteFile(*original, content);
         }
         if (!temporary) {
             // A creation never writes over the old file, whose other names keep their content:
-            // it goes as a deletion would remove it, and a new file takes its name.
+            // it goes as a deletion would remove it, and a new file takes its name. A leftover
+            // that is still there would keep the new one from being made, so nothing is deleted.
+            Require(!Files().Exists(temporaryPath), ARC_E_FAILED);
             original.reset();
             DeleteArchiveFile(target);
             temporary = Files().CreateTemporary(temporaryPath, nullptr, attributes);

@@ -144,10 +144,16 @@ TEST_F(Saving, ALeftoverThatCannotBeRemovedFailsACreationBeforeItDeletesAnything
     Must(Save(Open()));
     const std::string old = ReadBytes(file_);
     WriteBytes(files_.Temporary(), "half");
-    files_.FailOnce("Remove", platform::kErrorAccessDenied);
-    EXPECT_EQ(Create(ARC_CREATE_ALWAYS), ARC_E_FAILED);
-    EXPECT_EQ(ReadBytes(file_), old);
-    EXPECT_EQ(ReadBytes(files_.Temporary()), "half");
+    for (const bool replaceable : {true, false}) {
+        SCOPED_TRACE(replaceable);
+        if (!replaceable) {
+            files_.RefuseReplacements();
+        }
+        files_.FailOnce("Remove", platform::kErrorAccessDenied);
+        EXPECT_EQ(Create(ARC_CREATE_ALWAYS), ARC_E_FAILED);
+        EXPECT_EQ(ReadBytes(file_), old);
+        EXPECT_EQ(ReadBytes(files_.Temporary()), "half");
+    }
 }
 
 TEST_F(Saving, AFileInUseStaysAsItIs) {
