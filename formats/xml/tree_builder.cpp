@@ -20,6 +20,21 @@ bool RepeatsAnExpandedName(std::span<const Attribute> attributes) {
     return std::ranges::adjacent_find(names) != names.end();
 }
 
+/// Whether a part of a name, which the parser has found to be made of name characters, may also
+/// begin one: the local part of a qualified name must.
+bool BeginsWithANameStart(std::string_view part) {
+    const auto byte = [&](std::size_t at) {
+        return at < part.size() ? static_cast<unsigned char>(part[at]) : 0U;
+    };
+    const unsigned first = byte(0);
+    const bool digitOrMark = first == '-' || first == '.' || (first >= '0' && first <= '9');
+    const bool middleDot = first == 0xC2 && byte(1) == 0xB7;                     // U+00B7
+    const bool combining = first == 0xCC || (first == 0xCD && byte(1) <= 0xAF);  // U+0300-036F
+    const bool tie = first == 0xE2 && ((byte(1) == 0x80 && byte(2) == 0xBF) ||
+                                       (byte(1) == 0x81 && byte(2) == 0x80));  // U+203F-2040
+    return !(digitOrMark || middleDot || combining || tie);
+}
+
 }  // namespace
 
 void TreeBuilder::Declaration(std::string_view version, std::string_view encoding,
@@ -112,7 +127,8 @@ const SharedText& TreeBuilder::SharedName(std::string_view name) {
     if (const auto known = names_.find(name); known != names_.end()) {
         return known->second;
     }
-    if (name.starts_with(':') || name.ends_with(':') || std::ranges::count(name, ':') > 1) {
+    if (name.starts_with(':') || name.ends_with(':') || std::ranges::count(name, ':') > 1 ||
+        !BeginsWithANameStart(name.substr(name.find(':') + 1))) {
         throw platform::XmlSyntaxError("malformed qualified name");
     }
     const SharedText shared(name);

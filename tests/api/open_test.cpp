@@ -126,11 +126,15 @@ TEST_F(Open, RefusesADocumentThatMisusesNamespaces) {
         {ConfigFile("<e xmlns=" + xmlns + "/>"), ARC_E_INVALID_ARCHIVE},
         {ConfigFile("<e xmlns:a='u' xmlns:b='u' a:x='1' b:x='2'/>"), ARC_E_INVALID_ARCHIVE},
         {ConfigFile("<e xmlns:a='u'><f xmlns:b='u' b:x='1' a:x='2'/></e>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<e xmlns:a='u' a:1x='1'/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<a:-e xmlns:a='u'/>"), ARC_E_INVALID_ARCHIVE},
+        {ConfigFile("<a:\u0301e xmlns:a='u'/>"), ARC_E_INVALID_ARCHIVE},
         {ConfigFile("<?a:b?>"), ARC_E_INVALID_ARCHIVE},
         {"<?a:b?>" + ConfigFile(), ARC_E_INVALID_ARCHIVE},
         {ConfigFile("<e xmlns:xml=" + xml + " xml:lang='de'/>"), ARC_S_OK},
         {ConfigFile("<e xmlns:a='u' xmlns:b='v' a:x='1' b:x='2'/>"), ARC_S_OK},
         {ConfigFile("<e xmlns='u' xmlns:a='u' x='1' a:x='2'/>"), ARC_S_OK},
+        {ConfigFile("<a:e\u0301-1 xmlns:a='u' a:_x='1'/>"), ARC_S_OK},
     };
     for (const auto& [content, result] : cases) {
         SCOPED_TRACE(content);
