@@ -7,6 +7,10 @@ std::string_view PrefixOf(std::string_view name) {
     return name.substr(0, colon == std::string_view::npos ? 0 : colon);
 }
 
+std::string_view LocalNameOf(std::string_view name) {
+    return name.substr(name.find(':') + 1);
+}
+
 std::optional<std::string_view> DeclaredPrefix(std::string_view attributeName) {
     constexpr std::string_view kDeclaration = "xmlns:";
     if (attributeName.starts_with(kDeclaration)) {

@@ -19,6 +19,9 @@ inline constexpr std::string_view kSchemaInstanceNamespace =
 /// The prefix of a name; empty when it has none.
 std::string_view PrefixOf(std::string_view name);
 
+/// A name without its prefix.
+std::string_view LocalNameOf(std::string_view name);
+
 /// The prefix that an attribute of this name declares, if it is a declaration: empty for the
 /// default namespace.
 std::optional<std::string_view> DeclaredPrefix(std::string_view attributeName);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "formats/xml/key_index.h"
+#include "formats/xml/namespaces.h"
 
 namespace xmlbind {
 namespace {
@@ -60,8 +61,7 @@ NodePtr Node::NewInstruction(std::string_view target, std::string_view data) {
 }
 
 std::string_view Node::LocalName() const {
-    const std::string_view name = name_.View();
-    return name.substr(name.find(':') + 1);
+    return LocalNameOf(name_.View());
 }
 
 const Attribute* Node::FindAttribute(std::string_view name) const {

@@ -12,8 +12,7 @@ bool RepeatsAnExpandedName(std::span<const Attribute> attributes) {
     std::vector<std::pair<std::string_view, std::string_view>> names;
     for (const Attribute& attribute : attributes) {
         if (!attribute.namespaceUri.IsEmpty()) {
-            const std::string_view name = attribute.name.View();
-            names.emplace_back(attribute.namespaceUri.View(), name.substr(name.find(':') + 1));
+            names.emplace_back(attribute.namespaceUri.View(), LocalNameOf(attribute.name.View()));
         }
     }
     std::ranges::sort(names);
@@ -128,7 +127,7 @@ const SharedText& TreeBuilder::SharedName(std::string_view name) {
         return known->second;
     }
     if (name.starts_with(':') || name.ends_with(':') || std::ranges::count(name, ':') > 1 ||
-        !BeginsWithANameStart(name.substr(name.find(':') + 1))) {
+        !BeginsWithANameStart(LocalNameOf(name))) {
         throw platform::XmlSyntaxError("malformed qualified name");
     }
     const SharedText shared(name);
