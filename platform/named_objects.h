@@ -58,4 +58,25 @@ public:
     [[nodiscard]] virtual bool Write(std::size_t offset, std::span<const std::byte> bytes) = 0;
 };
 
+/// Finds and makes mappings. Reached through Seam<Mappings>, so that a test can stand between a
+/// mapping and its user.
+class Mappings {
+public:
+    static Mappings& System() {
+        static Mappings system;
+        return system;
+    }
+
+    virtual std::unique_ptr<NamedMapping> Open(const std::wstring& name) {
+        return NamedMapping::Open(name);
+    }
+
+    virtual std::unique_ptr<NamedMapping> Create(const std::wstring& name, std::size_t size) {
+        return NamedMapping::Create(name, size);
+    }
+
+protected:
+    ~Mappings() = default;
+};
+
 }  // namespace ZURARADir::platform

@@ -7,6 +7,7 @@
 #include "core/shared/shared_data.h"
 #include "core/support.h"
 #include "platform/process.h"
+#include "platform/seam.h"
 #include "platform/text.h"
 
 namespace ZURARADir {
@@ -19,6 +20,10 @@ constexpr std::size_t kTextCapacity = (kSharedDataSize - kTextOffset) / sizeof(c
 
 /// Every writer stops a little short of the capacity.
 constexpr std::size_t kLongestText = 49105;
+
+platform::Mappings& Mappings() {
+    return platform::Seam<platform::Mappings>::Get();
+}
 
 }  // namespace
 
@@ -56,12 +61,12 @@ ARC_RESULT CRvSharedData::InitSharedMemory() {
 }
 
 bool CRvSharedData::OpenMapping() {
-    mapping_ = platform::NamedMapping::Open(kSharedDataMappingName);
+    mapping_ = Mappings().Open(kSharedDataMappingName);
     return mapping_ != nullptr;
 }
 
 bool CRvSharedData::CreateMapping() {
-    mapping_ = platform::NamedMapping::Create(kSharedDataMappingName, kSharedDataSize);
+    mapping_ = Mappings().Create(kSharedDataMappingName, kSharedDataSize);
     return mapping_ != nullptr;
 }
 
