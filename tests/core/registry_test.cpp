@@ -1,8 +1,10 @@
+#include <optional>
 #include <thread>
 
 #include "core/identity.h"
 #include "core/shared/shared_data.h"
 #include "platform/process.h"
+#include "platform/seam.h"
 #include "tests/core/registry_fixture.h"
 #include "tests/support/child_process.h"
 
@@ -232,6 +234,89 @@ TEST_F(RegistryEntries, AWriteKeepsTheStateThatAnotherProcessSetsMeanwhile) {
     EXPECT_EQ(setter.Wait(), 0);
 }
 
+/// Passes every write on but that of the document's text, of which it writes the first half. Then
+/// it says so and waits to be killed.
+class TornText final : public platform::NamedMapping {
+public:
+    explicit TornText(std::unique_ptr<NamedMapping> mapping) : mapping_(std::move(mapping)) {}
+
+    std::uint64_t Id() const override { return mapping_->Id(); }
+    bool Map(std::size_t size) override { return mapping_->Map(size); }
+    bool Unmap() override { return mapping_->Unmap(); }
+
+    bool Read(std::size_t offset, std::span<std::byte> bytes) override {
+        return mapping_->Read(offset, bytes);
+    }
+
+    bool Write(std::size_t offset, std::span<const std::byte> bytes) override {
+        if (offset != sizeof(SharedDataHeader)) {
+            return mapping_->Write(offset, bytes);
+        }
+        EXPECT_TRUE(mapping_->Write(offset, bytes.first(bytes.size() / 2)));
+        Say("torn");
+        Hear();
+        return false;
+    }
+
+private:
+    std::unique_ptr<NamedMapping> mapping_;
+};
+
+class TearingMappings final : public platform::Mappings {
+public:
+    std::unique_ptr<platform::NamedMapping> Open(const std::wstring& name) override {
+        return std::make_unique<TornText>(platform::NamedMapping::Open(name));
+    }
+};
+
+/// Records a save of the entry of a path, with the time stamp "loaded", and says "whole". With
+/// "torn" it stops half-way through the text instead, and says that.
+const Role kSaveRecorder("save-recorder", [](const Arguments& arguments) {
+    TearingMappings tearing;
+    std::optional<platform::Seam<platform::Mappings>> seam;
+    if (arguments[1] == "torn") {
+        seam.emplace(tearing);
+    }
+    CRvSharedData registry;
+    CRvShDataSet record = {
+        .arcId = L"unknown", .name = platform::FromUtf8(arguments[0]), .timeStamp = L"loaded"};
+    Must(registry.CommitArchiveRevision(record));
+    Say("whole");
+    return 0;
+});
+
+void RecordSaveInAnotherProcess(const std::wstring& name, const std::string& how) {
+    ChildProcess recorder(kSaveRecorder, {ToUtf8(name), how});
+    EXPECT_EQ(recorder.Receive(), how);
+    recorder.Kill();
+}
+
+TEST_F(RegistryEntries, AWriterKilledInsideTheTextLeavesNothingThatOthersAccept) {
+    // The next save gives the first entry's revision a digit more. That shifts the rest of the text
+    // by one character, and half-way through it lies the second entry's name.
+    Register(Entry(L"first", L"first"));
+    CRvShDataSet save = Entry(L"first", L"first");
+    while (save.revision < 9) {
+        Must(registry_.CommitArchiveRevision(save));
+    }
+    const std::wstring name(4000, L'n');
+    Register(Entry(L"second", name));
+    const std::u16string whole = Units(0, kSize / 2);
+
+    RecordSaveInAnotherProcess(L"first", "torn");
+    EXPECT_EQ(Query(Entry(L"first", L"first")), ARC_E_SYSTEM);
+    EXPECT_EQ(Query(Entry(L"second", name)), ARC_E_SYSTEM);
+
+    SetUnits(0, whole);
+    RecordSaveInAnotherProcess(L"first", "whole");
+    CRvShDataSet first = Entry(L"first", L"first");
+    CRvShDataSet second = Entry(L"second", L"?");
+    Must(registry_.QueryArchiveEntry(first));
+    Must(registry_.QueryArchiveEntry(second));
+    EXPECT_EQ(first.revision, 10U);
+    EXPECT_EQ(second.name, name);
+}
+
 TEST_F(Registry, AnOpenArchiveHasOneEntryUnderItsIdentifierAndFullPath) {
     auto archive = manager.OpenToWrite(TYPE_RV_ARCHIVE_CONFIG_USER, PathOf(L"./archive.xml"));
     const std::string file = ReadBytes(Folder() / "archive.xml");
@@ -266,6 +351,8 @@ TEST_F(Registry, GarbageGivesCodesAndNeverCostsTheFile) {
     } cases[] = {
         {"signature and size", [&] { SetUnits(0, std::u16string(14, u'\xFFFF')); }, 0},
         {"no length", [&] { SetField(kTextLength, 0); }, 5},
+        {"a writer killed inside the text",
+         [&] { RecordSaveInAnotherProcess(PathOf(L"archive.xml"), "torn"); }, 5},
         {"too short", [&] { SetField(kTextLength, Field(kTextLength) - 1); }, 5},
         {"too long", [&] { SetField(kTextLength, Field(kTextLength) + 1); }, 5},
         {"far too long", [&] { SetField(kTextLength, 0xFFFFFFFF); }, 5},
