@@ -20,7 +20,7 @@ trap 'rm -rf "$TMPDIR"' EXIT
 if [[ ${1-} == --bounded ]]; then
     corpus=$TMPDIR/corpus
     # The operands of comparisons would bring addresses and time stamps into the mutations.
-    options=(-runs=2000 -seed=1 -use_cmp=0 -use_memmem=0 -reload=0 -verbosity=0)
+    options=(-runs=2000 -seed=1 -use_cmp=0 -use_memmem=0 -reload=0 -verbosity=0 -print_funcs=0)
 else
     corpus=build/fuzz/corpus
     options=(-max_total_time="${1-1200}" "${@:2}")
