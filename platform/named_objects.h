@@ -56,6 +56,10 @@ public:
     /// the mapped range, and where another process has taken the memory away.
     [[nodiscard]] virtual bool Read(std::size_t offset, std::span<std::byte> bytes) = 0;
     [[nodiscard]] virtual bool Write(std::size_t offset, std::span<const std::byte> bytes) = 0;
+
+    /// Whether a write of that range is made whole or not at all, even where this process is
+    /// killed in the middle of it.
+    virtual bool WritesWhole(std::size_t offset, std::size_t size) const = 0;
 };
 
 /// Finds and makes mappings. Reached through Seam<Mappings>, so that a test can stand between a

@@ -94,6 +94,9 @@ private:
     /// A document that does not fit loses every entry, and counts that in its state flags.
     ARC_RESULT WriteDocument(bool signal, const QorRvArcMap& document);
 
+    /// Puts the text and two zeros in place of the old text, and then its length in the header.
+    void StoreText(std::u16string text);
+
     SharedDataHeader ReadHeader() const;
     void WriteHeaderField(std::size_t offset, std::uint32_t value);
 

@@ -166,25 +166,31 @@ ARC_RESULT CRvSharedData::WriteDocument(bool signal, const QorRvArcMap& document
             Require(text.size() <= kLongestText, ARC_E_SYSTEM);
         }
 
-        const std::uint32_t length = LengthOf(text.size());
-        text.append(2, u'\0');
-        const std::span<const std::byte> bytes = std::as_bytes(std::span(text));
+        StoreText(std::move(text));
+        Require(!signal || changeEvent_->Set(), ARC_E_SYSTEM);
+    });
+}
 
+void CRvSharedData::StoreText(std::u16string text) {
+    Require(IsMapped(), ARC_E_SYSTEM);
+    const std::uint32_t length = LengthOf(text.size());
+    text.append(2, u'\0');
+    const std::span<const std::byte> bytes = std::as_bytes(std::span(text));
+
+    // Where a kill could tear the text, the length is 0 while it is written. Readers refuse that,
+    // so a process killed in the middle leaves nothing that they accept. Each length is one aligned
+    // store, and nothing else of the header is written back, for the state changes without the
+    // mutex.
+    if (!mapping_->WritesWhole(kTextOffset, bytes.size())) {
         // Writing back what lies where the new text ends tries its room first: where that cannot
         // be written, as under a limit on the size of files, the old text stays whole.
         std::array<std::byte, 2 * sizeof(char16_t)> end = {};
         const std::size_t endOffset = kTextOffset + bytes.size() - end.size();
-        Require(IsMapped() && mapping_->Read(endOffset, end) && mapping_->Write(endOffset, end),
-                ARC_E_SYSTEM);
-
-        // Readers refuse a length of 0, which stands while the text is written: a process killed
-        // in the middle leaves nothing that they accept. Each length is one aligned store, and
-        // nothing else of the header is written back, for the state changes without the mutex.
+        Require(mapping_->Read(endOffset, end) && mapping_->Write(endOffset, end), ARC_E_SYSTEM);
         WriteHeaderField(offsetof(SharedDataHeader, textLength), 0);
-        Require(mapping_->Write(kTextOffset, bytes), ARC_E_SYSTEM);
-        WriteHeaderField(offsetof(SharedDataHeader, textLength), length);
-        Require(!signal || changeEvent_->Set(), ARC_E_SYSTEM);
-    });
+    }
+    Require(mapping_->Write(kTextOffset, bytes), ARC_E_SYSTEM);
+    WriteHeaderField(offsetof(SharedDataHeader, textLength), length);
 }
 
 SharedDataHeader CRvSharedData::ReadHeader() const {

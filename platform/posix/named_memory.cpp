@@ -104,6 +104,13 @@ public:
                WriteAt(file_.Get(), offset, bytes);
     }
 
+    // The kernel copies a write into a file page by page, and a process that is killed ends
+    // between two pages.
+    bool WritesWhole(std::size_t offset, std::size_t size) const override {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        return size == 0 || offset / page == (offset + size - 1) / page;
+    }
+
 private:
     bool HasBytes(std::size_t size) const { return SizeOf(file_.Get()).value_or(0) >= size; }
 

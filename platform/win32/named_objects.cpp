@@ -80,6 +80,9 @@ public:
         return true;
     }
 
+    // A process can be ended at any step of a copy.
+    bool WritesWhole(std::size_t /*offset*/, std::size_t /*size*/) const override { return false; }
+
 private:
     using View = Owned<std::byte*, &UnmapViewOfFile>;
 

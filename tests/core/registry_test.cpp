@@ -234,8 +234,8 @@ TEST_F(RegistryEntries, AWriteKeepsTheStateThatAnotherProcessSetsMeanwhile) {
     EXPECT_EQ(setter.Wait(), 0);
 }
 
-/// Passes every write on but that of the document's text, of which it writes the first half. Then
-/// it says so and waits to be killed.
+/// A mapping whose writes a kill can tear, as on Windows. It passes every write on but that of the
+/// document's text, of which it writes the first half; then it says so and waits to be killed.
 class TornText final : public platform::NamedMapping {
 public:
     explicit TornText(std::unique_ptr<NamedMapping> mapping) : mapping_(std::move(mapping)) {}
@@ -247,6 +247,8 @@ public:
     bool Read(std::size_t offset, std::span<std::byte> bytes) override {
         return mapping_->Read(offset, bytes);
     }
+
+    bool WritesWhole(std::size_t /*offset*/, std::size_t /*size*/) const override { return false; }
 
     bool Write(std::size_t offset, std::span<const std::byte> bytes) override {
         if (offset != sizeof(SharedDataHeader)) {
