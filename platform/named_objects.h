@@ -58,7 +58,8 @@ public:
     [[nodiscard]] virtual bool Write(std::size_t offset, std::span<const std::byte> bytes) = 0;
 
     /// Whether a write of that range is made whole or not at all, even where this process is
-    /// killed in the middle of it.
+    /// killed in the middle of it. On Linux that is what the kernel does on local file systems,
+    /// rather than a promise of POSIX.
     virtual bool WritesWhole(std::size_t offset, std::size_t size) const = 0;
 };
 

@@ -178,12 +178,12 @@ void CRvSharedData::StoreText(std::u16string text) {
     const std::span<const std::byte> bytes = std::as_bytes(std::span(text));
 
     // Where a kill could tear the text, the length is 0 while it is written. Readers refuse that,
-    // so a process killed in the middle leaves nothing that they accept. Each length is one aligned
-    // store, and nothing else of the header is written back, for the state changes without the
-    // mutex.
+    // so a process killed in the middle leaves nothing that they accept. Nothing else of the header
+    // is written back, for the state changes without the mutex.
     if (!mapping_->WritesWhole(kTextOffset, bytes.size())) {
-        // Writing back what lies where the new text ends tries its room first: where that cannot
-        // be written, as under a limit on the size of files, the old text stays whole.
+        // First the bytes where the new text will end are written back as they are. Where even
+        // that is refused, as under a limit on the size of files, nothing has changed, and the
+        // old text stays whole.
         std::array<std::byte, 2 * sizeof(char16_t)> end = {};
         const std::size_t endOffset = kTextOffset + bytes.size() - end.size();
         Require(mapping_->Read(endOffset, end) && mapping_->Write(endOffset, end), ARC_E_SYSTEM);

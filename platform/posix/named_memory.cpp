@@ -105,7 +105,8 @@ public:
     }
 
     // The kernel copies a write into a file page by page, and a process that is killed ends
-    // between two pages.
+    // between two pages. In theory a page of the source that had been swapped out could be copied
+    // in part, were the kill to come while it is brought back.
     bool WritesWhole(std::size_t offset, std::size_t size) const override {
         const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         return size == 0 || offset / page == (offset + size - 1) / page;

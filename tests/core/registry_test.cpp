@@ -234,8 +234,8 @@ TEST_F(RegistryEntries, AWriteKeepsTheStateThatAnotherProcessSetsMeanwhile) {
     EXPECT_EQ(setter.Wait(), 0);
 }
 
-/// A mapping whose writes a kill can tear, as on Windows. It passes every write on but that of the
-/// document's text, of which it writes the first half; then it says so and waits to be killed.
+/// Passes every write on but that of the document's text, of which it writes the first half, as a
+/// kill in the middle would leave it. Then it says so and waits to be killed.
 class TornText final : public platform::NamedMapping {
 public:
     explicit TornText(std::unique_ptr<NamedMapping> mapping) : mapping_(std::move(mapping)) {}
@@ -248,13 +248,17 @@ public:
         return mapping_->Read(offset, bytes);
     }
 
-    bool WritesWhole(std::size_t /*offset*/, std::size_t /*size*/) const override { return false; }
+    bool WritesWhole(std::size_t offset, std::size_t size) const override {
+        return mapping_->WritesWhole(offset, size);
+    }
 
     bool Write(std::size_t offset, std::span<const std::byte> bytes) override {
         if (offset != sizeof(SharedDataHeader)) {
             return mapping_->Write(offset, bytes);
         }
-        EXPECT_TRUE(mapping_->Write(offset, bytes.first(bytes.size() / 2)));
+        if (!mapping_->Write(offset, bytes.first(bytes.size() / 2))) {
+            return false;
+        }
         Say("torn");
         Hear();
         return false;
@@ -295,7 +299,7 @@ void RecordSaveInAnotherProcess(const std::wstring& name, const std::string& how
 
 TEST_F(RegistryEntries, AWriterKilledInsideTheTextLeavesNothingThatOthersAccept) {
     // The next save gives the first entry's revision a digit more. That shifts the rest of the text
-    // by one character, and half-way through it lies the second entry's name.
+    // by one character, and half-way through it, pages on, lies the second entry's name.
     Register(Entry(L"first", L"first"));
     CRvShDataSet save = Entry(L"first", L"first");
     while (save.revision < 9) {
@@ -353,8 +357,13 @@ TEST_F(Registry, GarbageGivesCodesAndNeverCostsTheFile) {
     } cases[] = {
         {"signature and size", [&] { SetUnits(0, std::u16string(14, u'\xFFFF')); }, 0},
         {"no length", [&] { SetField(kTextLength, 0); }, 5},
-        {"a writer killed inside the text",
-         [&] { RecordSaveInAnotherProcess(PathOf(L"archive.xml"), "torn"); }, 5},
+        {"a writer killed inside a text of several pages",
+         [&] {
+             const std::string label = "</ShDataLabel>";
+             SetText(Replaced(Text(), label, std::string(8192, 'x') + label));
+             RecordSaveInAnotherProcess(PathOf(L"archive.xml"), "torn");
+         },
+         5},
         {"too short", [&] { SetField(kTextLength, Field(kTextLength) - 1); }, 5},
         {"too long", [&] { SetField(kTextLength, Field(kTextLength) + 1); }, 5},
         {"far too long", [&] { SetField(kTextLength, 0xFFFFFFFF); }, 5},

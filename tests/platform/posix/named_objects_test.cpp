@@ -137,5 +137,21 @@ TEST_F(NamedObjects, AShrunkMappingFailsInsteadOfCrashing) {
     EXPECT_FALSE(mapping->Read(4096, bytes));
 }
 
+TEST_F(NamedObjects, AWriteWithinOnePageIsMadeWhole) {
+    const std::size_t page = sysconf(_SC_PAGESIZE);
+    const auto mapping = NamedMapping::Create(wideName_, 3 * page);
+    const struct {
+        std::size_t offset;
+        std::size_t size;
+        bool whole;
+    } cases[] = {
+        {0, page, true},    {64, page - 64, true},   {64, page - 63, false},  {page - 1, 2, false},
+        {page, page, true}, {page, page + 1, false}, {2 * page - 1, 1, true}, {0, 0, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(mapping->WritesWhole(c.offset, c.size), c.whole) << c.offset << '+' << c.size;
+    }
+}
+
 }  // namespace
 }  // namespace ZURARADir::platform
