@@ -29,7 +29,7 @@ enum ARC_RESULT_CODE : std::uint32_t {
     ARC_E_TXN_REFUSED_7 = 20,    ///< The transaction service answered 0xE02B0007.
     ARC_E_TXN_REFUSED_9 = 21,    ///< The transaction service answered 0xE02B0009.
     ARC_E_TXN_REFUSED_A = 22,    ///< The transaction service answered 0xE02B000A.
-    ARC_E_PATH_NOT_FOUND = 23,   ///< The archive's folder would lie inside a file.
+    ARC_E_PATH_NOT_FOUND = 23,   ///< A folder of the archive's path would lie inside a file.
     ARC_E_FAIL_HRESULT = 0x80004005,  ///< An internal state that should not arise.
 };
 
