@@ -1,7 +1,6 @@
-#include <sys/resource.h>
-
 #include "core/shared/shared_data.h"
 #include "tests/core/registry_fixture.h"
+#include "tests/support/posix/file_size_limit.h"
 
 namespace ZURARADir::test {
 namespace {
@@ -11,14 +10,12 @@ TEST_F(Registry, AWriteThatTheFileSizeLimitRefusesLeavesTheOldText) {
     const std::string before = Text();
     CRvShDataSet record = {.arcId = L"id", .name = std::wstring(8000, L'n')};
 
-    // Room for the header, and not for the new text.
-    rlimit previous = {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const rlimit limit = {8192, previous.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const ARC_RESULT result = registry.UpdateArchiveRegistration(record, false);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &previous), 0);
-
+    ARC_RESULT result = ARC_S_OK;
+    {
+        // Room for the header, and not for the new text.
+        const FileSizeLimit limit(8192);
+        result = registry.UpdateArchiveRegistration(record, false);
+    }
     EXPECT_EQ(result, ARC_E_SYSTEM);
     EXPECT_EQ(Text(), before);
     record.name = L"name";

@@ -1,8 +1,8 @@
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 
 #include "tests/support/archives.h"
+#include "tests/support/posix/file_size_limit.h"
 
 namespace ZURARADir::test {
 namespace {
@@ -35,20 +35,6 @@ constexpr Way kWays[] = {
     {"Replacing", TYPE_RV_ARCHIVE_CONFIG_USER, Settings, false},
     {"InPlaceForItsSecondName", TYPE_RV_ARCHIVE_CONFIG_USER, Settings, true},
     {"InPlaceThroughTheKeptHandle", TYPE_RV_ARCHIVE_BACKUP_CONFIG, Links, false},
-};
-
-/// The signal that goes with the limit is left as it is, and would end the test.
-class FileSizeLimit {
-public:
-    FileSizeLimit() {
-        EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &previous_), 0);
-        const rlimit limit = {kRoom, previous_.rlim_max};
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
-
-private:
-    rlimit previous_ = {};
 };
 
 /// A file system over a folder, which no other process sees and which cannot outlast this one.
@@ -102,7 +88,7 @@ protected:
 
 TEST_P(ShortWrite, AtAFileSizeLimitFailsAndKeepsTheOldContent) {
     ExpectOldContentToSurvive([](CRVArcArchiveWrapper& archive) {
-        const FileSizeLimit limit;
+        const FileSizeLimit limit(kRoom);
         return archive.SaveArchive();
     });
 }
